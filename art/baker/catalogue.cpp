@@ -1,14 +1,21 @@
 #include "baker/catalogue.h"
 
+#include "baker/characters/character_jobs.h"
+#include "baker/props/props.h"
+
 namespace baker {
 
-Jobs AssetJobs([[maybe_unused]] const Path& art) {
+Jobs AssetJobs(const Path& art) {
     Jobs jobs;
+    AddCharacterJobs(jobs, art);
+    AddPropJobs(jobs, art);
     return jobs;
 }
 
-Jobs SheetJobs([[maybe_unused]] const Path& art) {
+Jobs SheetJobs(const Path& art) {
     Jobs jobs;
+    AddCharacterSheets(jobs, art);
+    AddPropSheets(jobs, art);
     return jobs;
 }
 

@@ -186,13 +186,12 @@ private:
     }
 
     void AddSkin() {
-        const std::vector<mat4> placements = _model.Placements();
         tinygltf::Skin skin;
         std::vector<mat4> inverseBinds;
         for (size_t i = 0; i < _model.nodes.size(); ++i) {
             if (!_model.nodes[i].isBone) continue;
             skin.joints.push_back(static_cast<int>(i));
-            inverseBinds.push_back(Mirrored(glm::inverse(placements[i])));
+            inverseBinds.push_back(Mirrored(_model.nodes[i].inverseBind));
             inverseBinds.back()[3][3] = 1;
         }
         skin.inverseBindMatrices = AddAccessor(inverseBinds, TINYGLTF_TYPE_MAT4, NO_TARGET);

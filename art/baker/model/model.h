@@ -67,6 +67,7 @@ struct Node {
     vec3 scale{1};
     Mesh mesh;
     bool isBone = false;
+    mat4 inverseBind{1};    ///< Of a bone: from the model's space into its own, at rest.
     bool optional = false;  ///< One of several alternatives that the game switches on; left out of pictures.
 };
 

@@ -10,7 +10,8 @@ int AddBone(Model& model, const std::string& name, int parent, vec3 position, qu
                            .parent = parent,
                            .position = toParent * vec4(position, 1),
                            .rotation = glm::quat_cast(mat3(toParent)) * rotation,
-                           .isBone = true});
+                           .isBone = true,
+                           .inverseBind = glm::inverse(Placement(position, rotation))});
     return static_cast<int>(model.nodes.size()) - 1;
 }
 
