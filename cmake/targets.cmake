@@ -18,6 +18,8 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY "${PROJECT_BINARY_DIR}")
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Werror -ffp-contract=off)
 if(CMAKE_CXX_COMPILER_ID MATCHES "Clang")
     add_compile_options("SHELL:-Xclang -fno-pch-timestamp")
+    # Vectors are fine to copy, and this standard library's own stable_sort uses a function that it deprecates.
+    add_compile_options(-Wno-range-loop-construct -Wno-deprecated-declarations)
 endif()
 
 find_program(MOLD mold)
@@ -52,4 +54,13 @@ function(shimra_restrict_includes target folder allowed)
         COMMENT "Checking what ${folder}/ includes"
         VERBATIM)
     target_sources(${target} PRIVATE "${stamp}")
+endfunction()
+
+# Makes a source folder appear as `name` beside the binaries, which is where they look for it.
+function(shimra_link_beside_binaries folder name)
+    cmake_path(ABSOLUTE_PATH folder NORMALIZE)
+    file(REAL_PATH "${folder}" folder)
+    file(REAL_PATH "${PROJECT_BINARY_DIR}" binaries)
+    cmake_path(RELATIVE_PATH folder BASE_DIRECTORY "${binaries}")
+    file(CREATE_LINK "${folder}" "${PROJECT_BINARY_DIR}/${name}" SYMBOLIC)
 endfunction()

@@ -1,1 +1,25 @@
 #pragma once
+
+// The engine's core, which nearly every file needs. Modules (physics, UI and so on) are included one by one.
+
+#include "engine/assets/assets.h"
+#include "engine/assets/fields.h"
+#include "engine/assets/references.h"
+#include "engine/assets/template.h"
+#include "engine/core/curve.h"
+#include "engine/core/enum.h"
+#include "engine/core/event.h"
+#include "engine/core/format.h"
+#include "engine/core/log.h"
+#include "engine/core/math.h"
+#include "engine/core/per_run.h"
+#include "engine/core/random.h"
+#include "engine/core/ref.h"
+#include "engine/core/screen.h"
+#include "engine/core/time.h"
+#include "engine/scene/active_list.h"
+#include "engine/scene/application.h"
+#include "engine/scene/component.h"
+#include "engine/scene/object.h"
+#include "engine/scene/routine.h"
+#include "engine/scene/scenes.h"

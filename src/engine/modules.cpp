@@ -1,0 +1,12 @@
+#include "engine/modules.h"
+
+#include "engine/scene/application.h"
+
+namespace engine {
+
+void InstallEngine([[maybe_unused]] Application& application) {
+    // Within a phase, modules run in this order: storage, input, physics, navigation, animation, cameras, text, UI,
+    // sound, video, drawing.
+}
+
+}  // namespace engine

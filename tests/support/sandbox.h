@@ -1,0 +1,73 @@
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
+/// A folder that is removed with this object.
+class TemporaryFolder {
+public:
+    TemporaryFolder();
+    TemporaryFolder(const TemporaryFolder&) = delete;
+    TemporaryFolder& operator=(const TemporaryFolder&) = delete;
+    ~TemporaryFolder();
+
+    const std::filesystem::path& Path() const { return _path; }
+
+private:
+    std::filesystem::path _path;
+};
+
+/// An application on a virtual clock and a temporary data folder, which can be stepped and relaunched.
+/// Tests get it through `EngineTest`; the playtest tool uses it as it is.
+class Sandbox {
+public:
+    static constexpr double FRAME = 1.0 / 60;
+
+    Sandbox();
+    virtual ~Sandbox();
+
+    /// Starts the application, after quitting the running one. The data folder and the clock carry over.
+    void Launch();
+    void Quit() { _application.reset(); }
+    engine::Application& App() { return engine::Application::Current(); }
+
+    void Step(int frames = 1);
+    /// One frame that lasts this long.
+    void StepOnce(double seconds);
+    void RunFor(double seconds);
+    /// Steps until the condition holds, and says whether it did in time.
+    bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10);
+
+    /// Adds a file that takes precedence over the shipped assets.
+    void WriteAsset(const std::string& path, const std::string& content);
+    /// Instantiates a template given as text.
+    engine::Ref<engine::Object> Spawn(const std::string& yaml);
+
+    /// The errors logged since the last call.
+    std::vector<std::string> TakeErrors();
+    /// How many lines of any severity have contained `text`.
+    int CountLogged(std::string_view text);
+
+    engine::VirtualClock clock;
+    /// For the next launch.
+    engine::LaunchOptions options;
+    bool drawsFrames = false;
+
+protected:
+    /// Called at each launch, before the first frame.
+    virtual void Install(engine::Application& application);
+
+private:
+    TemporaryFolder _folder;
+    std::mutex _logMutex;
+    std::vector<std::string> _lines;
+    std::vector<std::string> _errors;
+    int _spawned = 0;
+    std::unique_ptr<engine::Application> _application;
+};
