@@ -1,0 +1,10 @@
+#pragma once
+
+#include <string>
+
+namespace baker {
+
+/// The advertisement for "Jelly Hop", an invented game: a square, silent, seamlessly looping Ogg Theora file.
+std::string BakePromoVideo();
+
+}  // namespace baker
