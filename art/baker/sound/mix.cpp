@@ -1,10 +1,10 @@
-#include "sound/mix.h"
+#include "baker/sound/mix.h"
 
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
 
-#include "sound/voice.h"
+#include "baker/sound/voice.h"
 
 namespace baker {
 namespace {

@@ -1,4 +1,4 @@
-#include "sound/notation.h"
+#include "baker/sound/notation.h"
 
 #include <cmath>
 #include <map>

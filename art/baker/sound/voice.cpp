@@ -1,13 +1,13 @@
-#include "sound/voice.h"
+#include "baker/sound/voice.h"
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
+
+#include "baker/core/maths.h"
 
 namespace baker {
 namespace {
 
-constexpr float TAU = 2 * std::numbers::pi_v<float>;
 constexpr float SAMPLE_TIME = 1.0f / SAMPLE_RATE;
 /// Pitch and filters change slowly enough to be worked out once in so many samples.
 constexpr int CONTROL_PERIOD = 16;
@@ -27,7 +27,7 @@ public:
     };
 
     void Tune(float frequency, float q) {
-        _gain = std::tan(TAU / 2 * std::min(frequency * SAMPLE_TIME, 0.45f));
+        _gain = std::tan(PI * std::min(frequency * SAMPLE_TIME, 0.45f));
         _damping = 1 / q;
         _scale = 1 / (1 + _gain * (_gain + _damping));
     }

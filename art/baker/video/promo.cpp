@@ -1,26 +1,20 @@
-#include "video/promo.h"
+#include "baker/video/promo.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <numbers>
 #include <vector>
 
-#include <glm/glm.hpp>
-
-#include "video/theora_writer.h"
+#include "baker/core/maths.h"
+#include "baker/video/theora_writer.h"
 
 namespace baker {
 namespace {
-
-using glm::vec2;
-using glm::vec3;
 
 constexpr int SIZE = 400;
 constexpr int FRAME_RATE = 30;
 constexpr int HOPS = 6;
 constexpr int FRAMES_PER_HOP = 25;
-constexpr float PI = std::numbers::pi_v<float>;
 
 // Pixels, with y down.
 constexpr float HOP_LENGTH = 190;
@@ -60,7 +54,7 @@ struct Canvas {
 
     void Star(vec2 centre, float radius, float turn, vec3 colour) {
         Fill(centre, vec2(radius), colour, [&](vec2 point) {
-            const float fromTip = std::abs(std::remainder(std::atan2(point.x, -point.y) + turn, 2 * PI / 5));
+            const float fromTip = std::abs(std::remainder(std::atan2(point.x, -point.y) + turn, TAU / 5));
             return glm::length(point) * std::cos(fromTip - 1.1f) - radius * std::cos(1.1f);
         });
     }
@@ -93,7 +87,7 @@ void PaintScenery(Canvas& canvas, float progress) {
     }
     const auto hills = [&](float top, float width, float repeats, vec3 colour) {
         canvas.Fill({0, top}, {SIZE, SIZE}, colour, [&](vec2 point) {
-            return 24 + 24 * std::sin(2 * PI * (point.x / width + progress * repeats)) - point.y;
+            return 24 + 24 * std::sin(TAU * (point.x / width + progress * repeats)) - point.y;
         });
     };
     hills(235, 300, 1, Rgb(0xC5B3FF));

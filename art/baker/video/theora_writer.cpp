@@ -1,4 +1,4 @@
-#include "video/theora_writer.h"
+#include "baker/video/theora_writer.h"
 
 #include <stdexcept>
 #include <vector>
