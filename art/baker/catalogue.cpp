@@ -2,6 +2,9 @@
 
 #include "baker/characters/character_jobs.h"
 #include "baker/props/props.h"
+#include "baker/clip/clip_jobs.h"
+#include "baker/sound/sound.h"
+#include "baker/video/promo.h"
 
 namespace baker {
 
@@ -9,6 +12,9 @@ Jobs AssetJobs(const Path& art) {
     Jobs jobs;
     AddCharacterJobs(jobs, art);
     AddPropJobs(jobs, art);
+    jobs.push_back({"video/promo", {}, [](Output& output) { output.Write("video/promo.ogv", BakePromoVideo()); }});
+    AddSoundJobs(jobs, art);
+    AddClipJobs(jobs, art);
     return jobs;
 }
 
@@ -16,6 +22,7 @@ Jobs SheetJobs(const Path& art) {
     Jobs jobs;
     AddCharacterSheets(jobs, art);
     AddPropSheets(jobs, art);
+    AddClipSheets(jobs, art);
     return jobs;
 }
 

@@ -152,7 +152,9 @@ Controls Clip::At(float time) const {
 
 Model Clip::Baked(const Model& skeleton) const {
     Animation animation{.name = _name, .loop = _loops, .events = _events};
-    animation.channels.push_back({skeleton.Find("Hips"), Channel::Property::Position});
+    for (const char* bone : {"Hips", "Bottles"}) {
+        animation.channels.push_back({skeleton.Find(bone), Channel::Property::Position});
+    }
     for (const auto& [bone, unused] : SolvePose(skeleton, At(0))) {
         animation.channels.push_back({skeleton.Find(bone), Channel::Property::Rotation});
     }

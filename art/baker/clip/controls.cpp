@@ -21,7 +21,7 @@ constexpr Name NAMES[] = {
     {"head", Head, Head, 3}, {"shrug", Shrug, Shrug, 1}, {"feet", FootL, FootR, 6},
     {"footL", FootL, FootL, 6}, {"footR", FootR, FootR, 6}, {"arms", ArmL, ArmR, 6},
     {"armL", ArmL, ArmL, 6}, {"armR", ArmR, ArmR, 6}, {"holds", HoldL, HoldR, 4},
-    {"holdL", HoldL, HoldL, 4}, {"holdR", HoldR, HoldR, 4},
+    {"holdL", HoldL, HoldL, 4}, {"holdR", HoldR, HoldR, 4}, {"carry", Carry, Carry, 1},
 };
 
 Numbers ReadNumbers(const Recipe& recipe, size_t most) {

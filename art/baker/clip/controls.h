@@ -10,7 +10,7 @@ namespace baker {
 
 /// The handles by which a character is posed; art/clips/README.md says what their numbers mean.
 /// Each left one is followed by its right one.
-enum Control { Move, Turn, Ground, Hips, Pelvis, Chest, Head, Shrug, FootL, FootR, ArmL, ArmR, HoldL, HoldR };
+enum Control { Move, Turn, Ground, Hips, Pelvis, Chest, Head, Shrug, Carry, FootL, FootR, ArmL, ArmR, HoldL, HoldR };
 
 inline constexpr int CONTROL_COUNT = HoldR + 1;
 

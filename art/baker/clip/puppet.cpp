@@ -86,6 +86,7 @@ public:
             PoseLeg(side);
             PoseArm(side);
         }
+        PoseCarriedThing();
         BonePose& hips = _pose["Hips"];
         hips.turn = Euler(Vector(_controls[Turn])) * hips.turn;
         const float lowest = LowestPoint();
@@ -180,6 +181,15 @@ private:
         _pose[Bone("ForeArm", side)].turn = About(RIGHT, joint);
         _pose[Bone("Hand", side)].turn = About(FORWARD, side.sign * wrist);
         _pose[Bone("Finger_b_00", side)].turn = About(FORWARD, -side.sign * fist);
+    }
+
+    /// The bone that carries bottles also carries a bar: level, halfway between the grips.
+    void PoseCarriedThing() {
+        const Frame resting = Now("Bottles");
+        const vec3 between = (Now("Finger_b_00_L").position + Now("Finger_b_00_R").position) / 2.0f;
+        const quat level = glm::inverse(resting.turn);
+        const float share = _controls[Carry][0];
+        _pose["Bottles"] = {Share(level, share), level * (between - resting.position) * share};
     }
 
     float LowestPoint() const {
