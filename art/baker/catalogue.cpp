@@ -1,8 +1,8 @@
 #include "baker/catalogue.h"
 
 #include "baker/characters/character_jobs.h"
-#include "baker/props/props.h"
 #include "baker/clip/clip_jobs.h"
+#include "baker/props/props.h"
 #include "baker/sound/sound.h"
 #include "baker/video/promo.h"
 

@@ -10,4 +10,7 @@ std::vector<Path> ClipFiles(const Path& art);
 /// One job for each of them.
 void AddClipJobs(Jobs& jobs, const Path& art);
 
+/// A row for each clip: eight frames from the side, then four from behind at a large body size.
+void AddClipSheets(Jobs& jobs, const Path& art);
+
 }  // namespace baker

@@ -16,12 +16,12 @@ struct Name {
 
 // A pair comes before its sides, so that a side overrides it.
 constexpr Name NAMES[] = {
-    {"move", Move, Move, 3}, {"turn", Turn, Turn, 3}, {"ground", Ground, Ground, 1},
-    {"hips", Hips, Hips, 3}, {"pelvis", Pelvis, Pelvis, 3}, {"chest", Chest, Chest, 3},
-    {"head", Head, Head, 3}, {"shrug", Shrug, Shrug, 1}, {"feet", FootL, FootR, 6},
-    {"footL", FootL, FootL, 6}, {"footR", FootR, FootR, 6}, {"arms", ArmL, ArmR, 6},
-    {"armL", ArmL, ArmL, 6}, {"armR", ArmR, ArmR, 6}, {"holds", HoldL, HoldR, 4},
-    {"holdL", HoldL, HoldL, 4}, {"holdR", HoldR, HoldR, 4}, {"carry", Carry, Carry, 1},
+    {"move", Move, Move, 3},    {"turn", Turn, Turn, 3},       {"ground", Ground, Ground, 1},
+    {"hips", Hips, Hips, 3},    {"pelvis", Pelvis, Pelvis, 3}, {"chest", Chest, Chest, 3},
+    {"head", Head, Head, 3},    {"shrug", Shrug, Shrug, 1},    {"feet", FootL, FootR, 6},
+    {"footL", FootL, FootL, 6}, {"footR", FootR, FootR, 6},    {"arms", ArmL, ArmR, 6},
+    {"armL", ArmL, ArmL, 6},    {"armR", ArmR, ArmR, 6},       {"holds", HoldL, HoldR, 4},
+    {"holdL", HoldL, HoldL, 4}, {"holdR", HoldR, HoldR, 4},    {"carry", Carry, Carry, 1},
 };
 
 Numbers ReadNumbers(const Recipe& recipe, size_t most) {

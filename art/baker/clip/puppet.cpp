@@ -24,8 +24,12 @@ struct Pad {
     float radius;
 };
 
-constexpr Pad PADS[] = {{"Hips", {0, -0.03f, 0}, 0.16f}, {"Spine1", {0, 0.05f, 0}, 0.13f}, {"Head", {0, 0.19f, 0}, 0.2f},
-                        {"Leg_L", {}, 0.07f},            {"Leg_R", {}, 0.07f},            {"Hand_L", {}, 0.03f},
+constexpr Pad PADS[] = {{"Hips", {0, -0.03f, 0}, 0.16f},
+                        {"Spine1", {0, 0.05f, 0}, 0.13f},
+                        {"Head", {0, 0.19f, 0}, 0.2f},
+                        {"Leg_L", {}, 0.07f},
+                        {"Leg_R", {}, 0.07f},
+                        {"Hand_L", {}, 0.03f},
                         {"Hand_R", {}, 0.03f}};
 
 struct Side {

@@ -37,8 +37,11 @@ Sweep ReadSweep(const Recipe& recipe) {
 }
 
 Wave ReadWave(const Recipe& recipe) {
-    static const std::map<std::string, Wave> WAVES = {{"sine", Wave::Sine}, {"triangle", Wave::Triangle},
-        {"square", Wave::Square}, {"saw", Wave::Saw}, {"noise", Wave::Noise}};
+    static const std::map<std::string, Wave> WAVES = {{"sine", Wave::Sine},
+                                                      {"triangle", Wave::Triangle},
+                                                      {"square", Wave::Square},
+                                                      {"saw", Wave::Saw},
+                                                      {"noise", Wave::Noise}};
     const auto wave = WAVES.find(recipe.Text("sine"));
     if (wave == WAVES.end()) recipe.Fail("a wave is sine, triangle, square, saw or noise");
     return wave->second;

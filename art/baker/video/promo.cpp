@@ -45,9 +45,8 @@ struct Canvas {
     }
 
     void Box(vec2 centre, vec2 half, float radius, vec3 colour) {
-        Fill(centre, half, colour, [&](vec2 point) {
-            return glm::length(glm::max(glm::abs(point) - half + radius, 0.0f)) - radius;
-        });
+        Fill(centre, half, colour,
+             [&](vec2 point) { return glm::length(glm::max(glm::abs(point) - half + radius, 0.0f)) - radius; });
     }
 
     void Disc(vec2 centre, float radius, vec3 colour) { Box(centre, vec2(radius), radius, colour); }
