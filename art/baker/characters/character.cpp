@@ -20,7 +20,7 @@ constexpr vec2 THIN_BY_SIZE[] = {{-3, 1}, {0, 0.4f}, {2, 0}};
 constexpr vec2 BIG_BY_SIZE[] = {{0, 0}, {5, 0.17f}, {10, 0.35f}, {20, 0.64f}, {30, 0.87f}, {37, 1}};
 constexpr vec2 SINGLE_BY_SIZE[] = {{-3, 0}, {0, 0.08f}, {5, 0.28f}, {10, 0.44f}, {20, 0.69f}, {30, 0.89f}, {37, 1}};
 /// How far the root of a tail moves between the smallest and the largest size.
-constexpr vec3 TAIL_TRAVEL{0, 0.04f, -0.27f};
+constexpr vec3 TAIL_TRAVEL{0, 0.03f, -0.32f};
 
 float WeightAt(std::span<const vec2> curve, float size) {
     const auto after = std::ranges::find_if(curve, [size](vec2 key) { return key.x > size; });

@@ -35,7 +35,7 @@ void AddFrames(Sheet& sheet, const Model& character, const Clip& clip, int frame
 }
 
 std::string DrawSheet(const Path& art, std::span<const Clip> clips) {
-    const Model runner = LoadCharacter(art, "Runner");
+    const Model runner = LoadCharacter(art, "Default");
     Sheet sheet(SIDE_FRAMES + REAR_FRAMES, 160, 180);
     for (const Clip& clip : clips) {
         AddFrames(sheet, Sized(runner, 4), clip, SIDE_FRAMES, {.yaw = 62, .height = 2.6f});

@@ -10,8 +10,8 @@ constexpr int SUPERSAMPLING = 3;
 constexpr float CAMERA_DISTANCE = 3;
 
 /// In the camera's space: from the upper left, over the viewer's shoulder.
-constexpr vec3 TO_LIGHT{-0.42f, 0.60f, -0.68f};
-constexpr vec3 SHADE_TINT{0.76f, 0.68f, 0.84f};
+constexpr vec3 TO_LIGHT{-0.42f, 0.50f, -0.76f};
+constexpr vec3 SHADE_TINT{0.74f, 0.68f, 0.84f};
 constexpr vec3 RIM_LIGHT{0.16f, 0.15f, 0.14f};
 constexpr vec4 FLOOR_SHADOW{0.15f, 0.13f, 0.4f, 0.22f};
 
@@ -19,7 +19,7 @@ vec3 Toon(vec3 color, vec3 normal) {
     const float facing = glm::dot(normal, TO_LIGHT);
     const float lit = 0.75f * Ramp(0.0f, 0.32f, facing) + 0.25f * Ramp(0.3f, 1.0f, facing);
     const float rim = Ramp(0.55f, 0.95f, 1 - std::abs(normal.z)) * Ramp(-0.6f, 0.4f, normal.y);
-    return color * glm::mix(SHADE_TINT, vec3(1.02f), lit) + RIM_LIGHT * rim;
+    return color * glm::mix(SHADE_TINT * (0.9f + 0.22f * color), vec3(1.02f), lit) + RIM_LIGHT * rim;
 }
 
 class Canvas {

@@ -10,9 +10,10 @@
 namespace baker {
 namespace {
 
-/// How far the lowest decal floats above the surface, and each further layer above the one below.
-constexpr float LIFT = 0.0028f;
-constexpr float LAYER = 0.001f;
+/// How far the lowest decal clears the surface, and each further layer the one below.
+constexpr float CLEARANCE = 0.001f;
+/// Sag is measured only at the middles of edges.
+constexpr float SAG_MARGIN = 1.3f;
 
 float Cross(vec2 a, vec2 b) {
     return a.x * b.y - a.y * b.x;
@@ -106,36 +107,62 @@ Mesh Figure(const Recipe& decal, const Style& style) {
     return figure;
 }
 
-void Project(Mesh& result, const Mesh& base, const Recipe& decals, const Style& style) {
+/// A decal lying exactly on its mesh.
+struct Laid {
+    Surface surface;
+    float layer = 0;
+    float sag = 0;  ///< How far its flat triangles dip under the curved mesh between their corners.
+};
+
+Laid Lay(const Mesh& base, const Recipe& decal, const Style& style) {
+    const quat side = Side(decal["side"]);
+    const Mesh figure = Figure(decal, style);
+    if (figure.surfaces.empty()) decal.Fail("the outline crosses itself");
+    const std::vector<Vertex>& flat = figure.surfaces[0].vertices;
+    const auto onto = [&](const Vertex& vertex) {
+        std::optional<Vertex> hit = Hit(base, side, vertex.position);
+        if (!hit) decal.Fail("the decal reaches past the edge of its shape");
+        hit->color = vertex.color;
+        return *hit;
+    };
+
+    Laid laid{{decal["material"].Text(""), {}, figure.surfaces[0].triangles}, decal["layer"].Float(0)};
+    for (const Vertex& vertex : flat) laid.surface.vertices.push_back(onto(vertex));
+    for (const Triangle& triangle : laid.surface.triangles) {
+        for (int i = 0; i < 3; ++i) {
+            const uint32_t a = triangle[i], b = triangle[(i + 1) % 3];
+            const Vertex over = onto(Mix(flat[a], flat[b], 0.5f));
+            const vec3 middle = (laid.surface.vertices[a].position + laid.surface.vertices[b].position) / 2.0f;
+            laid.sag = std::max(laid.sag, glm::dot(over.position - middle, over.normal));
+        }
+    }
+    return laid;
+}
+
+void LayAll(std::vector<Laid>& all, const Mesh& base, const Recipe& decals, const Style& style) {
     for (const Recipe& decal : decals.Items()) {
         if (decal.IsScalar()) {
-            Project(result, base, style.library->Find(decal), style.Inside(decal));
+            LayAll(all, base, style.library->Find(decal), style.Inside(decal));
             continue;
         }
         decal.AllowOnly(
             "oval star outline line width sides smooth round at turn scale mirror side layer color fade material fine");
-        if (decal["fine"].Bool(false) && style.detail < 1) continue;
-        const quat side = Side(decal["side"]);
-        const float lift = LIFT + LAYER * decal["layer"].Float(0);
-        Mesh figure = Figure(decal, style);
-        ForEachVertex(figure, [&](Vertex& vertex) {
-            std::optional<Vertex> hit = Hit(base, side, vertex.position);
-            if (!hit) decal.Fail("the decal reaches past the edge of its shape");
-            hit->position += hit->normal * lift;
-            hit->color = vertex.color;
-            vertex = *hit;
-        });
-        for (Surface& surface : figure.surfaces) surface.material = decal["material"].Text("");
-        result.Add(figure);
+        if (!decal["fine"].Bool(false) || style.detail >= 1) all.push_back(Lay(base, decal, style));
     }
 }
 
 }  // namespace
 
 void AddDecals(Mesh& mesh, const Recipe& decals, const Style& style) {
-    Mesh added;
-    Project(added, mesh, decals, style);
-    mesh.Add(added);
+    std::vector<Laid> all;
+    LayAll(all, mesh, decals, style);
+    float sag = 0;
+    for (const Laid& laid : all) sag = std::max(sag, laid.sag);
+    for (Laid& laid : all) {
+        const float lift = sag * SAG_MARGIN + CLEARANCE * (1 + laid.layer);
+        for (Vertex& vertex : laid.surface.vertices) vertex.position += vertex.normal * lift;
+        mesh.Add(laid.surface);
+    }
 }
 
 }  // namespace baker

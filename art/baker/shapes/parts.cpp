@@ -111,7 +111,7 @@ Assembly BuildContents(const Recipe& part, const Style& style) {
         Surface surface = solid->build(part, style);
         surface.material = style.material;
         for (Vertex& vertex : surface.vertices) {
-            vertex.color = style.color;
+            vertex.color *= style.color;
             vertex.uv = {vertex.position.x, vertex.position.z};
         }
         contents.mesh.Add(surface);

@@ -41,6 +41,17 @@ Surface Finish(const Surface& bare, const Recipe& part, float crease) {
     return Shaded(bare, part["faceted"].Bool(false) ? 1 : crease);
 }
 
+/// Darkens a grid's columns by the part's `shade`, each as far as `depth` (0 to 1) says for its number.
+template <class Depth>
+Surface Grooved(const Rows& rows, bool wraps, const Recipe& part, Depth depth) {
+    Surface grid = Grid(rows, wraps);
+    const float shade = part["shade"].Float(0);
+    for (size_t i = 0; i < grid.vertices.size(); ++i) {
+        grid.vertices[i].color = glm::mix(vec3(1), DEEPEST_SHADE, shade * depth(static_cast<int>(i % rows[0].size())));
+    }
+    return grid;
+}
+
 /// Turns rings of {x radius, y, z radius, z offset}, listed from the bottom up, about the y axis.
 Surface Revolve(const Polyline& rings, const Recipe& part, const Style& style, float crease) {
     float widest = 0;
@@ -49,19 +60,21 @@ Surface Revolve(const Polyline& rings, const Recipe& part, const Style& style, f
     const int sides = style.Count(part["sides"], std::max(DefaultSides(widest), static_cast<int>(ripple.x) * 4), 3);
     const float arc = glm::radians(part["arc"].Float(360));
     const bool wraps = !part["arc"];
+    const auto angleOf = [&](int side) { return arc * side / sides - (wraps ? 0 : arc / 2); };
 
     Rows rows;
     for (const vec4 ring : rings) {
         rows.emplace_back();
         for (int side = 0; side < sides + !wraps; ++side) {
-            const float angle = arc * side / sides - (wraps ? 0 : arc / 2);
+            const float angle = angleOf(side);
             const float wave = std::cos(ripple.x * angle) * ring.x / widest;
             const float swell = 1 + wave * ripple.y / widest;
             rows.back().emplace_back(ring.x * swell * std::sin(angle), ring.y + wave * ripple.z,
                                      ring.z * swell * std::cos(angle) + ring.w);
         }
     }
-    return Finish(Grid(rows, wraps), part, crease);
+    const auto trough = [&](int side) { return (1 - std::cos(ripple.x * angleOf(side))) / 2; };
+    return Finish(Grooved(rows, wraps, part, trough), part, crease);
 }
 
 Surface RevolveProfile(Polyline profile, const Recipe& part, const Style& style, float crease) {
@@ -247,22 +260,23 @@ Surface Tube(const Recipe& part, const Style& style) {
         if (i == count - 1 && !closed) addRing(0, 0.7f);
     }
     if (closed) rows.push_back(rows.front());
-    return Finish(Grid(rows, true), part, NO_CREASE);
+    const auto edge = [sides](int side) { return std::pow(std::sin(TAU * side / sides), 2.0f); };
+    return Finish(Grooved(rows, true, part, edge), part, NO_CREASE);
 }
 
 constexpr Solid SOLIDS[] = {
     {"box", "bevel taper", Box},
-    {"sphere", "sides rings arc ripple", Sphere},
+    {"sphere", "sides rings arc ripple shade", Sphere},
     {"capsule", "sides rings", Capsule},
-    {"cylinder", "top hole bevel sides arc ripple", Cylinder},
-    {"cone", "bevel sides arc ripple", Cone},
-    {"torus", "sides rings arc ripple", Torus},
-    {"lathe", "smooth round sides arc ripple", Lathe},
-    {"loft", "smooth sides arc ripple", Loft},
+    {"cylinder", "top hole bevel sides arc ripple shade", Cylinder},
+    {"cone", "bevel sides arc ripple shade", Cone},
+    {"torus", "sides rings arc ripple shade", Torus},
+    {"lathe", "smooth round sides arc ripple shade", Lathe},
+    {"loft", "smooth sides arc ripple shade", Loft},
     {"extrude", "depth bevel smooth round", Extrude},
     {"star", "depth bevel smooth round", Extrude},
     {"oval", "depth bevel sides", Extrude},
-    {"tube", "radius smooth round closed flat facing polar sides", Tube},
+    {"tube", "radius smooth round closed flat facing polar sides shade", Tube},
 };
 
 }  // namespace

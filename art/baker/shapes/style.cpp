@@ -10,8 +10,6 @@ namespace {
 
 constexpr int DEEPEST_USE = 16;
 constexpr int MOST_STEPS = 256;
-/// Darker shades lean towards violet rather than black, as the game's shadows do.
-constexpr vec3 DEEPEST_SHADE{0.16f, 0.06f, 0.26f};
 
 std::optional<unsigned> ParseDigits(std::string_view text, int base) {
     unsigned number = 0;

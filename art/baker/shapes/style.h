@@ -7,6 +7,9 @@
 
 namespace baker {
 
+/// Darker shades lean towards violet rather than black, as the game's shadows do.
+inline constexpr vec3 DEEPEST_SHADE{0.16f, 0.06f, 0.26f};
+
 /// Colours by name.
 class Palette {
 public:
