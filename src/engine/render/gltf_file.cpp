@@ -171,6 +171,7 @@ Node ReadNode(const tinygltf::Model& model, const tinygltf::Node& source) {
               .children = source.children,
               .mesh = Optional(model.meshes, source.mesh),
               .skin = Optional(model.skins, source.skin)};
+    if (const auto& active = Member(source.extras, "active"); active.IsBool()) node.active = active.Get<bool>();
     if (source.translation.size() == 3) node.position = glm::vec3(glm::make_vec3(source.translation.data())) * MIRROR;
     if (source.scale.size() == 3) node.scale = glm::make_vec3(source.scale.data());
     if (source.rotation.size() == 4) {

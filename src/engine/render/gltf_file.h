@@ -21,6 +21,7 @@ struct Node {
     std::vector<int> children;
     int mesh = -1;
     int skin = -1;
+    bool active = true;
 };
 
 /// Offsets for each vertex of a primitive.

@@ -1,0 +1,85 @@
+#include "engine/render/graphics.h"
+
+#include <GLES3/gl3.h>
+
+#include "engine/render/camera.h"
+#include "engine/render/drawing/frame_painter.h"
+#include "engine/render/environment.h"
+#include "engine/render/light.h"
+#include "engine/render/model_importer.h"
+#include "engine/render/skinned_model.h"
+
+namespace engine {
+namespace {
+
+struct State {
+    std::optional<Window> window;
+    std::optional<FramePainter> painter;
+    bool hidden = false;
+    bool shadowsOn = true;
+    std::int64_t framesDrawn = 0;
+};
+
+PerRun<State> state;
+
+void FollowWindowSize() {
+    if (state->window && !state->hidden) Screen::SetDevicePixels(state->window->PixelSize());
+}
+
+Window& DrawFrame() {
+    if (!state->window || (state->hidden && state->window->PixelSize() != Screen::DevicePixels())) {
+        Graphics::OpenWindow({.size = Screen::DevicePixels(), .hidden = true});
+    }
+    if (!state->painter) state->painter.emplace();
+    ++state->framesDrawn;
+    state->painter->Draw({0, state->window->PixelSize()});
+    return *state->window;
+}
+
+}  // namespace
+
+Window& Graphics::OpenWindow(const WindowOptions& options) {
+    state->painter.reset();
+    state->window.emplace(options);
+    state->hidden = options.hidden;
+    Screen::SetDevicePixels(state->window->PixelSize());
+    return *state->window;
+}
+
+Window* Graphics::GetWindow() {
+    return state->window ? &*state->window : nullptr;
+}
+
+Picture Graphics::Capture() {
+    Picture picture{DrawFrame().PixelSize()};
+    const int width = picture.size.x;
+    std::vector<glm::u8vec4> bottomUp(static_cast<size_t>(width) * picture.size.y);
+    glReadPixels(0, 0, width, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
+    for (auto end = bottomUp.end(); end != bottomUp.begin(); end -= width) {
+        picture.pixels.insert(picture.pixels.end(), end - width, end);
+    }
+    for (auto& pixel : picture.pixels) pixel.a = 255;
+    return picture;
+}
+
+bool Graphics::ShadowsOn() {
+    return state->shadowsOn;
+}
+
+void Graphics::SetShadowsOn(bool on) {
+    state->shadowsOn = on;
+}
+
+std::int64_t Graphics::FramesDrawn() {
+    return state->framesDrawn;
+}
+
+void InstallRender(Application& application) {
+    application.Register<Texture, Shader, Material, Mesh, Model, SkinnedModel, Camera, Light, Environment>();
+    Template::AddImporter(".glb", ImportModel);
+    application.On(Phase::Input, FollowWindowSize);
+    application.On(Phase::AfterCameras, Model::UpdateVisibility);
+    application.On(Phase::Drawing, [] { DrawFrame().Present(); });
+}
+
+}  // namespace engine

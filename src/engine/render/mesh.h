@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/engine.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_data.h"
+
+namespace engine {
+
+/// Triangles in parts, each with the material that it has unless a model gives it another.
+class Mesh final : public Asset {
+public:
+    static constexpr const char* FOLDER = "models";
+
+    /// All of models/NAME.glb as one rigid mesh.
+    static std::unique_ptr<Mesh> Load(const std::string& name);
+    explicit Mesh(Geometry geometry);
+    /// `fileMaterials` are those of the file that `shape` came from.
+    Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials);
+
+    const MeshData& Shape() const { return _shape; }
+    const Ref<Material>& MaterialOf(size_t part) const { return _materials.at(part); }
+
+private:
+    MeshData _shape;
+    std::vector<Ref<Material>> _materials;
+};
+
+/// A mesh's name, or a built-in shape such as `{box: [2, 1, 4], bevel: 0.1}`.
+template <>
+struct Codec<Ref<Mesh>> {
+    static void Read(Ref<Mesh>& value, const Data& data, const ReadContext& context);
+};
+
+/// Reads the glTF file at `path` below the asset roots. Throws a `ContentError`.
+gltf::File ReadModelFile(const std::string& path);
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include <glm/glm.hpp>
+
+struct SDL_Window;
+
+namespace engine {
+
+struct WindowOptions {
+    std::string title;
+    glm::ivec2 size{540, 960};
+    bool hidden = false;  ///< Draws without a display and without waiting for one: for tests and tools.
+};
+
+/// A window with an OpenGL ES 3.0 context. There is one at most.
+class Window {
+public:
+    /// Throws `std::runtime_error` with a message for the player when there is no display or no OpenGL ES.
+    explicit Window(const WindowOptions& options);
+    ~Window();
+    Window(const Window&) = delete;
+    Window& operator=(const Window&) = delete;
+
+    /// In real pixels.
+    glm::ivec2 PixelSize() const;
+    /// Shows what was drawn, and returns when drawing has finished.
+    void Present();
+    /// Whether `Present` waits for the display's refresh; if not, the main loop has to keep the pace.
+    bool IsSynchronised() const { return _synchronised; }
+    SDL_Window* Native() const { return _window; }
+
+    /// Differs for every context ever made, and is 0 while there is none.
+    static int ContextId();
+
+private:
+    void Open(const WindowOptions& options);
+    void Close();
+
+    SDL_Window* _window = nullptr;
+    void* _context = nullptr;
+    bool _hidden = false;
+    bool _synchronised = false;
+};
+
+}  // namespace engine
