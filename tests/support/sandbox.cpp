@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/modules.h"
+#include "engine/render/graphics.h"
 
 namespace fs = std::filesystem;
 using namespace engine;
@@ -69,6 +70,10 @@ bool Sandbox::RunUntil(const std::function<bool()>& condition, double timeoutSec
         Step();
     }
     return true;
+}
+
+void Sandbox::Screenshot(const fs::path& png) {
+    Graphics::Screenshot(png);
 }
 
 void Sandbox::WriteAsset(const std::string& path, const std::string& content) {

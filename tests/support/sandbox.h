@@ -43,6 +43,8 @@ public:
     void RunFor(double seconds);
     /// Steps until the condition holds, and says whether it did in time.
     bool RunUntil(const std::function<bool()>& condition, double timeoutSeconds = 10);
+    /// Saves what the screen shows now as a PNG, whether frames are being drawn or not.
+    void Screenshot(const std::filesystem::path& png);
 
     /// Adds a file that takes precedence over the shipped assets.
     void WriteAsset(const std::string& path, const std::string& content);

@@ -18,7 +18,6 @@ void Camera::Describe(Fields<Camera>& fields) {
         .Add("farClip", &Camera::farClip)
         .Add("order", &Camera::order)
         .Add("layers", &Camera::layers)
-        .Add("hiddenLayers", &Camera::hiddenLayers)
         .Add("background", &Camera::background)
         .Add("color", &Camera::color)
         .Add("studioLight", &Camera::studioLight);
@@ -80,7 +79,7 @@ Sight::Sight(const Camera& camera)
     : _frustum(camera.WorldToClip()),
       _position(camera.Owner().Position()),
       _forward(camera.Owner().Forward()),
-      _layers{camera.layers.bits & ~camera.hiddenLayers.bits},
+      _layers(camera.layers),
       _cullDistances(camera.cullDistances) {}
 
 bool Sight::IsInRange(Layer layer, const Bounds& bounds) const {

@@ -27,7 +27,6 @@ public:
     /// The enabled cameras: those with a target first, and then by `order`.
     static std::vector<Camera*> InDrawingOrder();
 
-    bool Shows(Layer layer) const { return layers.Contains(layer) && !hiddenLayers.Contains(layer); }
     float Aspect() const;
     /// How much of the world the view spans at this distance in front of the camera.
     Vec2 ViewSizeAt(float depth) const;
@@ -47,7 +46,6 @@ public:
     float farClip = 1000;
     int order = 0;
     LayerMask layers = LayerMask::All();
-    LayerMask hiddenLayers;  ///< Taken away from `layers`.
     CullDistances cullDistances{};
     Background background = Background::Sky;
     Color color = BLACK;

@@ -49,7 +49,8 @@ Geometry ReadShape(const Data& data) {
     if (const Data* size = data.Find("box")) return MakeBox(solid(size), bevel);
     if (const Data* size = data.Find("cylinder")) return MakeCylinder(solid(size), bevel, segments, number("top", 1));
     if (const Data* size = data.Find("sphere")) return MakeSphere(solid(size), segments);
-    if (const Data* size = data.Find("disc")) return MakeDisc(ReadSize(*size, true, false), segments, number("hole", 0));
+    if (const Data* size = data.Find("disc"))
+        return MakeDisc(ReadSize(*size, true, false), segments, number("hole", 0));
     if (const Data* size = data.Find("plane")) return MakePlane(ReadSize(*size, true, false));
     if (const Data* size = data.Find("quad")) return MakeQuad(ReadSize(*size, true, true));
     data.Fail("A shape is a box, a cylinder, a sphere, a disc, a plane or a quad");
@@ -84,7 +85,8 @@ Mesh::Mesh(Geometry geometry) : Mesh(MeshData::From(std::move(geometry)), {}) {}
 Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _shape(std::move(shape)) {
     if (_shape.vertices.empty()) _shape.bounds = {};
     for (const MeshData::Part& part : _shape.parts) {
-        _materials.push_back(part.fileMaterial < 0 ? Material::Default() : MaterialFor(fileMaterials[part.fileMaterial]));
+        _materials.push_back(part.fileMaterial < 0 ? Material::Default()
+                                                   : MaterialFor(fileMaterials[part.fileMaterial]));
     }
 }
 

@@ -11,7 +11,8 @@ PerRun<ActiveList<Model>> watchedModels;
 bool AnySees(std::span<const Sight> sights, const Model& model) {
     if (!model.IsActiveAndEnabled() || !model.GetMesh()) return false;
     const Bounds bounds = model.WorldBounds();
-    return std::ranges::any_of(sights, [&](const Sight& sight) { return sight.Sees(model.Owner().GetLayer(), bounds); });
+    return std::ranges::any_of(sights,
+                               [&](const Sight& sight) { return sight.Sees(model.Owner().GetLayer(), bounds); });
 }
 
 std::vector<Sight> AllSights() {

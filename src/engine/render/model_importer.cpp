@@ -12,7 +12,8 @@ void AddNode(const gltf::File& file, int index, Object& object, std::vector<Ref<
     object.SetLocalRotation(node.rotation);
     object.SetLocalScale(node.scale);
     object.SetActive(node.active);
-    for (const int child : node.children) AddNode(file, child, *Object::Create(file.nodes[child].name, object), objects);
+    for (const int child : node.children)
+        AddNode(file, child, *Object::Create(file.nodes[child].name, object), objects);
 }
 
 void AddModel(const gltf::File& file, int index, const std::vector<Ref<Object>>& objects) {

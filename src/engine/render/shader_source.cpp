@@ -42,7 +42,7 @@ void Append(const std::filesystem::path& path, const IncludeFinder& findInclude,
     if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
     int number = 0;
     for (std::string line; std::getline(file, line);) {
- try {
+        try {
             ++number;
             std::string first, second, name, equals;
             std::istringstream words(line);
@@ -64,7 +64,7 @@ void Append(const std::filesystem::path& path, const IncludeFinder& findInclude,
         } catch (const std::exception& error) {
             throw std::runtime_error(fmt::format("{}:{}: {}", path.string(), number, error.what()));
         }
-}
+    }
 }
 
 }  // namespace

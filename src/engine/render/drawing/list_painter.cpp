@@ -9,8 +9,8 @@ namespace engine {
 
 void ListPainter::Draw(const DrawList::Batch& batch, const Pass& pass) {
     const DrawStyle& style = batch.style;
-    const gl::Program* program = _shader.Use(
-        {.textured = style.texture != nullptr, .distanceField = style.shader == DrawShader::DistanceField});
+    const gl::Program* program =
+        _shader.Use({.textured = style.texture != nullptr, .distanceField = style.shader == DrawShader::DistanceField});
     if (!program) return;
 
     pass.ApplyTo(*program);

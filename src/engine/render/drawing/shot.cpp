@@ -55,7 +55,8 @@ void Shot::Begin(Camera* from, const gl::Surface& window) {
         ++used;
         list.Clear();
         canvas.Draw(list, pass.view);
-        layers->push_back({.sortingOrder = place.sortingOrder, .depth = DepthOf(canvas.Owner().Position()), .list = &list});
+        layers->push_back(
+            {.sortingOrder = place.sortingOrder, .depth = DepthOf(canvas.Owner().Position()), .list = &list});
     });
 }
 
@@ -67,7 +68,8 @@ std::vector<Shot::Layer>* Shot::LayersFor(const Drawable& drawable) {
 
     const Object& object = drawable.Owner();
     const float cullDistance = camera->cullDistances[object.GetLayer().index];
-    if (!camera->Shows(object.GetLayer()) || (cullDistance > 0 && DepthOf(object.Position()) > cullDistance)) {
+    if (!camera->layers.Contains(object.GetLayer()) ||
+        (cullDistance > 0 && DepthOf(object.Position()) > cullDistance)) {
         return nullptr;
     }
     // A camera that only adds to the picture is an interface's: its particles are sorted among its canvases.
@@ -83,7 +85,8 @@ void Shot::Gather() {
         layers->push_back(
             {.sortingOrder = place.sortingOrder, .depth = DepthOf(drawable.Owner().Position()), .drawable = &drawable});
     });
-    std::ranges::stable_sort(inWorld, {}, [](const Layer& layer) { return std::pair(layer.sortingOrder, -layer.depth); });
+    std::ranges::stable_sort(inWorld, {},
+                             [](const Layer& layer) { return std::pair(layer.sortingOrder, -layer.depth); });
     std::ranges::stable_sort(onScreen, {}, &Layer::sortingOrder);
 }
 
