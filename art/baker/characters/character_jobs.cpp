@@ -35,10 +35,11 @@ public:
     }
 
     Image Portrait(const Model& character, const Recipe& skin, const Recipe& placement) const {
-        placement.AllowOnly("pixels size pose yaw pitch bottom margin");
+        placement.AllowOnly("pixels size pose yaw pitch bottom margin top");
         const Model posed =
             Sized(InPose(character, placement["pose"] ? placement["pose"] : skin["pose"]), placement["size"].Float());
-        const float bottom = placement["bottom"].Float(), top = BoundsOf(posed).high.y + placement["margin"].Float();
+        const float bottom = placement["bottom"].Float();
+        const float top = placement["top"].Float(BoundsOf(posed).high.y + placement["margin"].Float(0));
         const View view{
             placement["yaw"].Float(), placement["pitch"].Float(), {0, (top + bottom) / 2, 0}, top - bottom, false};
         return Photograph(posed, view, placement["pixels"].Int(), placement["pixels"].Int());

@@ -18,12 +18,10 @@ struct Section {
 
     bool ReachesMiddle() const { return centre.x < radii.x; }
 
-    /// The point at `t` from its back end (0), round the outer side, to its front end (1).
-    vec3 At(float t) const {
-        const float reach = ReachesMiddle() ? std::acos(-centre.x / radii.x) : PI;
-        const float angle = reach * (2 * t - 1);
-        return centre + vec3(radii.x * std::cos(angle), 0, radii.y * std::sin(angle));
-    }
+    /// The angle from its outer side at `t` between its back end (0) and its front end (1).
+    float Angle(float t) const { return (ReachesMiddle() ? std::acos(-centre.x / radii.x) : PI) * (2 * t - 1); }
+
+    vec3 At(float t) const { return centre + vec3(radii.x * std::cos(Angle(t)), 0, radii.y * std::sin(Angle(t))); }
 };
 
 struct Ring {
@@ -68,9 +66,10 @@ void Stitch(Surface& surface, const Ring& lower, uint32_t lowerStart, const Ring
     const auto index = [](const Ring& ring, uint32_t start, int step) -> uint32_t {
         return start + (ring.usual.ReachesMiddle() ? step : step % ring.sides);
     };
+    const auto nextAngle = [](const Ring& ring, int step) { return ring.usual.Angle((step + 0.5f) / ring.sides); };
     for (int i = 0, j = 0; i < lower.sides || j < upper.sides;) {
         const uint32_t a = index(lower, lowerStart, i), b = index(upper, upperStart, j);
-        const bool lowerIsBehind = (2 * i + 1) * upper.sides <= (2 * j + 1) * lower.sides;
+        const bool lowerIsBehind = j == upper.sides || (i < lower.sides && nextAngle(lower, i) <= nextAngle(upper, j));
         surface.triangles.push_back(
             {a, b, lowerIsBehind ? index(lower, lowerStart, ++i) : index(upper, upperStart, ++j)});
     }

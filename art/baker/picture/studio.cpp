@@ -13,6 +13,8 @@ constexpr float CAMERA_DISTANCE = 3;
 constexpr vec3 TO_LIGHT{-0.42f, 0.50f, -0.76f};
 constexpr vec3 SHADE_TINT{0.74f, 0.68f, 0.84f};
 constexpr vec3 RIM_LIGHT{0.16f, 0.15f, 0.14f};
+constexpr float GLASS_OPACITY = 0.28f;
+constexpr float SAME_DEPTH = 1e-6f;
 constexpr vec4 FLOOR_SHADOW{0.15f, 0.13f, 0.4f, 0.22f};
 
 vec3 Toon(vec3 color, vec3 normal) {
@@ -36,10 +38,21 @@ public:
             const Vertex &a = surface.vertices[i], &b = surface.vertices[j], &c = surface.vertices[k];
             const mat3 colors(a.color, b.color, c.color), normals = _toCamera * mat3(a.normal, b.normal, c.normal);
             Fill({a.position, b.position, c.position}, [&](int x, int y, vec3 shares, float nearness) {
-                float& nearest = _nearness[static_cast<size_t>(y) * _image.Width() + x];
-                if (nearness <= nearest) return;
-                nearest = nearness;
+                if (!Claim(x, y, nearness)) return;
                 _image.At(x, y) = {lit ? Toon(colors * shares, Direction(normals * shares)) : colors * shares, 1};
+            });
+        }
+    }
+
+    /// Tints what is behind the surface.
+    void DrawGlass(const Surface& surface) {
+        for (const auto [i, j, k] : surface.triangles) {
+            const Vertex &a = surface.vertices[i], &b = surface.vertices[j], &c = surface.vertices[k];
+            Fill({a.position, b.position, c.position}, [&](int x, int y, vec3, float nearness) {
+                if (!Claim(x, y, nearness)) return;
+                vec4& pixel = _image.At(x, y);
+                const float alpha = glm::mix(pixel.a, 1.0f, GLASS_OPACITY);
+                pixel = {glm::mix(vec3(pixel), a.color, GLASS_OPACITY / alpha), alpha};
             });
         }
     }
@@ -56,6 +69,14 @@ public:
     const Image& Picture() const { return _image; }
 
 private:
+    /// Whether nothing nearer was drawn at the pixel. If so, it now holds this nearness.
+    bool Claim(int x, int y, float nearness) {
+        float& nearest = _nearness[static_cast<size_t>(y) * _image.Width() + x];
+        if (nearness <= nearest + SAME_DEPTH) return false;
+        nearest = nearness;
+        return true;
+    }
+
     /// Pixel x and y, and the inverse of the distance.
     vec3 Project(vec3 point) const {
         const vec3 seen = _toCamera * (point - _view.target) / _view.height;
@@ -135,7 +156,12 @@ Image Photograph(const Model& model, const View& view, int width, int height) {
     if (view.floor) {
         for (const Surface& surface : mesh.surfaces) canvas.DrawShadow(surface);
     }
-    for (const Surface& surface : mesh.surfaces) canvas.Draw(surface);
+    for (const Surface& surface : mesh.surfaces) {
+        if (surface.material != "glass") canvas.Draw(surface);
+    }
+    for (const Surface& surface : mesh.surfaces) {
+        if (surface.material == "glass") canvas.DrawGlass(surface);
+    }
     return canvas.Picture().Shrunk(SUPERSAMPLING);
 }
 

@@ -56,8 +56,9 @@ Surface Grooved(const Rows& rows, bool wraps, const Recipe& part, Depth depth) {
 Surface Revolve(const Polyline& rings, const Recipe& part, const Style& style, float crease) {
     float widest = 0;
     for (const vec4 ring : rings) widest = std::max({widest, ring.x, ring.z});
-    const vec3 ripple = part["ripple"].Vec3(vec3(0));
+    vec3 ripple = part["ripple"].Vec3(vec3(0));
     const int sides = style.Count(part["sides"], std::max(DefaultSides(widest), static_cast<int>(ripple.x) * 4), 3);
+    if (sides < 2 * ripple.x) ripple = vec3(0);  // Too few sides to show it.
     const float arc = glm::radians(part["arc"].Float(360));
     const bool wraps = !part["arc"];
     const auto angleOf = [&](int side) { return arc * side / sides - (wraps ? 0 : arc / 2); };
