@@ -79,9 +79,10 @@ Model Cast::Build(const std::string& id) const {
     skin.AllowOnly("growth detail colors outfit prints sleeves face wear options pose");
 
     Style style{.library = &_wardrobe, .palette = _palette, .detail = skin["detail"].Float(1)};
-    style.palette.Define(_body["colors"]);
-    style.palette.Define(skin["colors"]);
-    style.color = style.palette.Read(skin["colors"].Over(_body["colors"])["skin"]);
+    // The skin's colours come first, so that the body's may refer to them.
+    const Recipe colors = skin["colors"].Over(_body["colors"]);
+    style.palette.Define(colors);
+    style.color = style.palette.Read(colors["skin"]);
 
     Mesh trunk = LoftLimbs(_body["trunk"], _skeleton, style);
     Paint(trunk, skin["outfit"], style);
