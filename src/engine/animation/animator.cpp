@@ -143,7 +143,8 @@ void Animator::TakeTransition() {
     const auto& states = _controller->states;
     for (const Transition& entry : _controller->entries) {
         if (!TryUse(entry)) continue;
-        if (entry.target != state || (!entry.triggers.empty() && states[state].restarts.value_or(!BlendOf(state).loops))) {
+        if (entry.target != state ||
+            (!entry.triggers.empty() && states[state].restarts.value_or(!BlendOf(state).loops))) {
             return Enter(entry.target, entry.fade, states[entry.target].offset);
         }
     }
@@ -156,12 +157,15 @@ void Animator::TakeTransition() {
 /// Whether the transition's conditions hold and its trigger is set, which it then uses up.
 bool Animator::TryUse(const Transition& transition) {
     if (!transition.triggers.empty() && _triggers.empty()) return false;
-    const auto trigger = std::ranges::find_if(transition.triggers, [&](size_t index) -> bool { return _triggers[index]; });
+    const auto trigger =
+        std::ranges::find_if(transition.triggers, [&](size_t index) -> bool { return _triggers[index]; });
     if (!transition.triggers.empty() && trigger == transition.triggers.end()) return false;
 
     for (const AnimatorController::Condition& condition : transition.conditions) {
         const float value = Parameter(condition.parameter);
-        if (!(value < condition.value ? condition.below : value > condition.value ? condition.above : condition.equal)) {
+        if (!(value < condition.value   ? condition.below
+              : value > condition.value ? condition.above
+                                        : condition.equal)) {
             return false;
         }
     }
@@ -200,7 +204,8 @@ Animator::Blend Animator::BlendOf(size_t stateIndex) const {
             blend.secondWeight = 1 - blend.secondWeight;
         }
     }
-    blend.length = blend.second ? Lerp(blend.first->length, blend.second->length, blend.secondWeight) : blend.first->length;
+    blend.length =
+        blend.second ? Lerp(blend.first->length, blend.second->length, blend.secondWeight) : blend.first->length;
     blend.loops = blend.length > 0 && state.loops.value_or(blend.first->loops);
     return blend;
 }
@@ -213,7 +218,8 @@ Animator::Blend Animator::Run(Playback& playback, float delta, Pose::Sheet sheet
     playback.played = blend.length > 0 ? playback.played + static_cast<double>(delta) * rate / blend.length : 1;
     playback.isFresh = false;
 
-    const auto share = static_cast<float>(blend.loops ? playback.played - std::floor(playback.played) : playback.played);
+    const auto share =
+        static_cast<float>(blend.loops ? playback.played - std::floor(playback.played) : playback.played);
     _pose.Sample(sheet, blend.first, Clamp01(share), Owner());
     if (blend.secondWeight > 0) {
         _pose.Sample(Pose::SPARE, blend.second, Clamp01(share), Owner());

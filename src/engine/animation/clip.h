@@ -33,10 +33,10 @@ struct Track {
     Vec4 Sample(float seconds) const;
 
     TrackTarget target;
-    std::vector<Key> keys;   ///< At least one, ascending in time.
-    Vec4 parts{1};           ///< 1 for each of the four numbers that the track sets, else 0.
+    std::vector<Key> keys;    ///< At least one, ascending in time.
+    Vec4 parts{1};            ///< 1 for each of the four numbers that the track sets, else 0.
     bool isRelative = false;  ///< The keys are added to the authored value.
-    std::string where;       ///< The file and line of a keyed track, for errors.
+    std::string where;        ///< The file and line of a keyed track, for errors.
 };
 
 struct ClipEvent {
