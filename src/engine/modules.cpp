@@ -1,5 +1,6 @@
 #include "engine/modules.h"
 
+#include "engine/audio/sound_source.h"
 #include "engine/animation/animation.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
@@ -9,6 +10,7 @@ namespace engine {
 void InstallEngine(Application& application) {
     // Within a phase, modules run in this order: storage, input, physics, navigation, animation, cameras, text, UI,
     // sound, video, drawing.
+    InstallAudio(application);
     InstallAnimation(application);
     InstallRender(application);
 }

@@ -1,0 +1,161 @@
+#include "engine/storage/preference_store.h"
+
+#include <algorithm>
+
+#include <sqlite3.h>
+
+#include "engine/core/log.h"
+#include "engine/storage/files.h"
+
+namespace engine {
+namespace {
+
+constexpr const char* SET_UP =
+    "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
+    "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)";
+
+class Statement {
+public:
+    Statement(sqlite3* database, const char* sql)
+        : _prepared(sqlite3_prepare_v2(database, sql, -1, &_handle, nullptr)) {}
+    ~Statement() { sqlite3_finalize(_handle); }
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    void Bind(int index, int value) { sqlite3_bind_int(_handle, index, value); }
+    void Bind(int index, float value) { sqlite3_bind_double(_handle, index, value); }
+    void Bind(int index, const std::string& value) {
+        sqlite3_bind_text(_handle, index, value.data(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+    }
+
+    int Step() { return _prepared == SQLITE_OK ? sqlite3_step(_handle) : _prepared; }
+
+    std::string Text(int column) const {
+        const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(_handle, column));
+        return text ? std::string(text, sqlite3_column_bytes(_handle, column)) : std::string();
+    }
+
+    PreferenceStore::Value Value(int column) const {
+        switch (sqlite3_column_type(_handle, column)) {
+            case SQLITE_INTEGER: return sqlite3_column_int(_handle, column);
+            case SQLITE_FLOAT: return static_cast<float>(sqlite3_column_double(_handle, column));
+            default: return Text(column);
+        }
+    }
+
+private:
+    sqlite3_stmt* _handle = nullptr;
+    int _prepared;
+};
+
+/// The plain error is what our own statements give on a database with some other table layout.
+bool MeansDamage(int result) {
+    return result == SQLITE_CORRUPT || result == SQLITE_NOTADB || result == SQLITE_ERROR;
+}
+
+/// The address under which SQLite reads a file without creating its helper files beside it.
+std::string ImmutableUri(const std::filesystem::path& path) {
+    std::string uri = "file:";
+    for (const unsigned char byte : path.native()) uri += fmt::format("%{:02X}", byte);
+    return uri + "?immutable=1";
+}
+
+}  // namespace
+
+void PreferenceStore::Closer::operator()(sqlite3* database) const {
+    sqlite3_close(database);
+}
+
+PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(path)) {
+    int result = Open();
+    if (MeansDamage(result)) {
+        Log::Warning("{} is damaged and was set aside: {}", _path.string(), sqlite3_errstr(result));
+        _database.reset();
+        _values.clear();
+        for (const char* suffix : {"", "-wal", "-shm"}) SetAside(_path.native() + suffix);
+        result = Open();
+    }
+    if (result != SQLITE_OK) {
+        ReportFailure(result);
+        OpenReadOnly();
+        _database.reset();
+    }
+}
+
+const PreferenceStore::Value* PreferenceStore::Find(std::string_view key) const {
+    const auto found = _values.find(key);
+    return found == _values.end() ? nullptr : &found->second;
+}
+
+void PreferenceStore::Set(std::string_view key, Value value) {
+    const Value* stored = Find(key);
+    if (stored && *stored == value) return;
+    _values.insert_or_assign(std::string(key), std::move(value));
+    SaveChange(key);
+}
+
+void PreferenceStore::Remove(std::string_view key) {
+    if (_values.erase(std::string(key)) > 0) SaveChange(key);
+}
+
+int PreferenceStore::Open() {
+    int result = Connect(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result == SQLITE_OK) result = sqlite3_exec(_database.get(), SET_UP, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = CheckIntegrity();
+    return result == SQLITE_OK ? ReadAll() : result;
+}
+
+int PreferenceStore::OpenReadOnly() {
+    const int result = Connect(ImmutableUri(_path), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+    return result == SQLITE_OK ? ReadAll() : result;
+}
+
+int PreferenceStore::Connect(const std::string& name, int flags) {
+    sqlite3* database = nullptr;
+    const int result = sqlite3_open_v2(name.c_str(), &database, flags, nullptr);
+    _database.reset(database);
+    return result;
+}
+
+int PreferenceStore::CheckIntegrity() {
+    Statement check(_database.get(), "PRAGMA integrity_check(1)");
+    const int result = check.Step();
+    if (result != SQLITE_ROW) return result;
+    return check.Text(0) == "ok" ? SQLITE_OK : SQLITE_CORRUPT;
+}
+
+int PreferenceStore::ReadAll() {
+    Statement rows(_database.get(), "SELECT key, value FROM prefs");
+    int result = rows.Step();
+    for (; result == SQLITE_ROW; result = rows.Step()) _values.insert_or_assign(rows.Text(0), rows.Value(1));
+    return result == SQLITE_DONE ? SQLITE_OK : result;
+}
+
+int PreferenceStore::Write(const std::string& key) {
+    const Value* value = Find(key);
+    Statement statement(_database.get(), value ? "INSERT OR REPLACE INTO prefs(key, value) VALUES(?1, ?2)"
+                                               : "DELETE FROM prefs WHERE key = ?1");
+    statement.Bind(1, key);
+    if (value) std::visit([&](const auto& typed) { statement.Bind(2, typed); }, *value);
+    return statement.Step();
+}
+
+void PreferenceStore::SaveChange(std::string_view key) {
+    if (!_database) return;
+    const bool wasFailing = !_unsaved.empty();
+    if (std::ranges::find(_unsaved, key) == _unsaved.end()) _unsaved.emplace_back(key);
+
+    for (; !_unsaved.empty(); _unsaved.pop_front()) {
+        const int result = Write(_unsaved.front());
+        if (result == SQLITE_DONE) continue;
+        // A full disk is worth one log line, not one for each coin.
+        if (!wasFailing) ReportFailure(result);
+        return;
+    }
+}
+
+void PreferenceStore::ReportFailure(int result) const {
+    Log::Warning("Progress cannot be saved to {}: {}", _path.string(), sqlite3_errstr(result));
+}
+
+}  // namespace engine

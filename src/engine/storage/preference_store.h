@@ -1,0 +1,50 @@
+#pragma once
+
+#include <deque>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <variant>
+
+struct sqlite3;
+
+namespace engine {
+
+/// One preferences database, mirrored in memory. Game code goes through `Preferences`.
+class PreferenceStore {
+public:
+    using Value = std::variant<int, float, std::string>;
+
+    /// Opens or creates the file. A damaged one is set aside, and the store starts empty.
+    explicit PreferenceStore(std::filesystem::path path);
+
+    /// Null when the key is absent.
+    const Value* Find(std::string_view key) const;
+    void Set(std::string_view key, Value value);
+    void Remove(std::string_view key);
+
+private:
+    struct Closer {
+        void operator()(sqlite3* database) const;
+    };
+
+    // These return SQLite's result codes.
+    int Open();
+    int OpenReadOnly();
+    int Connect(const std::string& name, int flags);
+    int CheckIntegrity();
+    int ReadAll();
+    int Write(const std::string& key);
+
+    void SaveChange(std::string_view key);
+    void ReportFailure(int result) const;
+
+    std::filesystem::path _path;
+    std::unique_ptr<sqlite3, Closer> _database;  ///< Null when nothing can be written.
+    std::map<std::string, Value, std::less<>> _values;
+    std::deque<std::string> _unsaved;  ///< Keys that the disk refused, tried again with the next change.
+};
+
+}  // namespace engine
