@@ -1,7 +1,7 @@
 #include "engine/modules.h"
 
-#include "engine/audio/sound_source.h"
 #include "engine/animation/animation.h"
+#include "engine/audio/sound_source.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 

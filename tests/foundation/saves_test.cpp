@@ -42,10 +42,10 @@ TEST_F(SavesTest, AFirstRunWritesEveryDefaultButZerosAndFalses) {
         }
     }
     std::map<std::string, int> expected{
-        {"SoundSetting", 1},         {"VibrationSetting", 1},      {"LevelDollarsAnalytics", 1},
-        {"BattleLvl", 1},            {"LevelUpgradeHumans", 1},    {"LevelUpgradeWells", 1},
-        {"DollarCurrency", 300},     {"DollarCurrencyFull", 300},  {"LocationBuildCountAds", 2},
-        {"UpgradeMostRecent", -99},  {"ValueInstantStart", 1},     {"UpgradeShownOnFinishLast", -99}};
+        {"SoundSetting", 1},        {"VibrationSetting", 1},     {"LevelDollarsAnalytics", 1},
+        {"BattleLvl", 1},           {"LevelUpgradeHumans", 1},   {"LevelUpgradeWells", 1},
+        {"DollarCurrency", 300},    {"DollarCurrencyFull", 300}, {"LocationBuildCountAds", 2},
+        {"UpgradeMostRecent", -99}, {"ValueInstantStart", 1},    {"UpgradeShownOnFinishLast", -99}};
     for (const char* upgrade :
          {"IncomeLocation", "HealthLocation", "DamageLocation", "SpeedTraining", "CoolerCapacity", "PlayerForBottle"}) {
         expected[fmt::format("LevelUpgrade{}", upgrade)] = expected[fmt::format("LevelUpgrade{}Lvl", upgrade)] = 1;
@@ -110,9 +110,10 @@ TEST_F(SavesTest, RemoteWordsDecodeAndUnknownOnesFallBack) {
         {Saves::PeriodShowBoss, "period_5", Saves::GetPeriodShowBoss, 5, 3},
         {Saves::PeriodGift, "gift_period_3", [] { return int(Saves::GetPeriodGift().w); }, 34, 17},
         {Saves::ValueAutoGenerate, "generator_off", Saves::IsAutoGenerateCheck, false, true},
-        {Saves::InterstitialAdsPlacementBeforeWin, "before_win", Saves::IsInterstitialAdsPlacementBeforeWin, true, false},
-        {Saves::InterstitialAdsPlacementBossFreeWin, "boss_win_free", Saves::IsInterstitialAdsPlacementBossFreeWin, true,
+        {Saves::InterstitialAdsPlacementBeforeWin, "before_win", Saves::IsInterstitialAdsPlacementBeforeWin, true,
          false},
+        {Saves::InterstitialAdsPlacementBossFreeWin, "boss_win_free", Saves::IsInterstitialAdsPlacementBossFreeWin,
+         true, false},
     };
     for (const auto& [entry, word, decode, meaning, fallback] : cases) {
         entry.SetValue(word);
@@ -123,8 +124,11 @@ TEST_F(SavesTest, RemoteWordsDecodeAndUnknownOnesFallBack) {
 }
 
 TEST_F(SavesTest, NumbersAreReadOutOfRemoteValues) {
-    const std::tuple<const char*, int, bool> gymLevels[] = {
-        {"level_d", 6, true}, {"level_8", 7, false}, {"-1x2", 11, false}, {"soon", 6, false}, {"99999999999", 6, false}};
+    const std::tuple<const char*, int, bool> gymLevels[] = {{"level_d", 6, true},
+                                                            {"level_8", 7, false},
+                                                            {"-1x2", 11, false},
+                                                            {"soon", 6, false},
+                                                            {"99999999999", 6, false}};
     for (const auto& [value, level, isOld] : gymLevels) {
         Saves::ValueMetaLevel.SetValue(value);
         bool isOldConfig = !isOld;
@@ -132,8 +136,8 @@ TEST_F(SavesTest, NumbersAreReadOutOfRemoteValues) {
         EXPECT_EQ(isOldConfig, isOld) << value;
     }
 
-    const std::tuple<const char*, int, int> offers[] = {
-        {"boost_3_2", 3, 2}, {"4_1", 4, 1}, {"boost_off", -1, -1}, {"boost_3_x", -1, -1}, {"a_x_2", -1, -1}, {"3", -1, -1}};
+    const std::tuple<const char*, int, int> offers[] = {{"boost_3_2", 3, 2},   {"4_1", 4, 1},     {"boost_off", -1, -1},
+                                                        {"boost_3_x", -1, -1}, {"a_x_2", -1, -1}, {"3", -1, -1}};
     for (const auto& [value, expectedFirst, expectedGap] : offers) {
         Saves::ValueFinishUpgradeConfig.SetValue(value);
         int first = -1;

@@ -62,11 +62,14 @@ TEST_F(TimersTest, StoppingByNameTakesTheOldestOrAll) {
 }
 
 TEST_F(TimersTest, WhatWasStoppedDoesNotRunLaterInTheSameFrame) {
-    FunctionTimer::Create(Here(), [] {
-        FunctionTimer::StopAllTimersWithName("Late");
-        FunctionPeriodic::StopAllFunc("Late");
-        FunctionUpdater::StopAllUpdatersWithName("Late");
-    }, 0);
+    FunctionTimer::Create(
+        Here(),
+        [] {
+            FunctionTimer::StopAllTimersWithName("Late");
+            FunctionPeriodic::StopAllFunc("Late");
+            FunctionUpdater::StopAllUpdatersWithName("Late");
+        },
+        0);
     FunctionFixedUpdater::Create([] { return FunctionFixedUpdater::StopAllUpdatersWithName("Late"), true; }, "");
     FunctionTimer::Create(Here(), Say('t'), 0, "Late");
     FunctionPeriodic::Create(Here(), Say('p'), 0, "Late");
@@ -77,11 +80,14 @@ TEST_F(TimersTest, WhatWasStoppedDoesNotRunLaterInTheSameFrame) {
 }
 
 TEST_F(TimersTest, OneMayReplaceItselfFromInside) {
-    FunctionUpdater::Create(Here(), [this, say = Say('a')] {
-        FunctionUpdater::Create(Here(), KeepSaying('b'), "Move", true, true);
-        say();
-        return true;
-    }, "Move");
+    FunctionUpdater::Create(
+        Here(),
+        [this, say = Say('a')] {
+            FunctionUpdater::Create(Here(), KeepSaying('b'), "Move", true, true);
+            say();
+            return true;
+        },
+        "Move");
     EXPECT_EQ(Frame(), "a");
     EXPECT_EQ(Frame(), "b");
     FunctionUpdater::StopUpdaterWithName("Move");
