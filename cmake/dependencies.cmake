@@ -21,4 +21,4 @@ pkg_check_modules(TINYGLTF REQUIRED IMPORTED_TARGET tinygltf)
 pkg_check_modules(YAML REQUIRED IMPORTED_TARGET yaml-cpp)
 
 add_library(navigation_libraries INTERFACE)
-target_link_libraries(navigation_libraries INTERFACE Recast Detour DetourCrowd)
+target_link_libraries(navigation_libraries INTERFACE Recast Detour)

@@ -3,6 +3,8 @@
 #include "engine/animation/animation.h"
 #include "engine/audio/sound_source.h"
 #include "engine/render/graphics.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/scene/application.h"
 
 namespace engine {
@@ -13,6 +15,8 @@ void InstallEngine(Application& application) {
     InstallAudio(application);
     InstallAnimation(application);
     InstallRender(application);
+    InstallPhysics(application);
+    InstallNavigation(application);
 }
 
 }  // namespace engine

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+
+void InstallNavigation(Application& application);
+
+}  // namespace engine
