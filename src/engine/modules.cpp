@@ -2,9 +2,9 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/sound_source.h"
-#include "engine/render/graphics.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/render/graphics.h"
 #include "engine/scene/application.h"
 
 namespace engine {
