@@ -13,10 +13,10 @@ void InstallEngine(Application& application) {
     // Within a phase, modules run in this order: storage, input, physics, navigation, animation, cameras, text, UI,
     // sound, video, drawing.
     InstallAudio(application);
-    InstallAnimation(application);
-    InstallRender(application);
     InstallPhysics(application);
     InstallNavigation(application);
+    InstallAnimation(application);
+    InstallRender(application);
 }
 
 }  // namespace engine
