@@ -84,8 +84,8 @@ public:
     }
 
     void Report(benchmark::State& state) {
-        int objects = -1;  // Not the scene's hidden root.
-        Scenes::Active().Root().Walk(Inactive::Include, [&](Object&) { return ++objects >= 0; });
+        int objects = 0;
+        Scenes::Active().Root().Walk(Inactive::Include, [&](Object&) { return ++objects > 0; });
         state.counters["objects"] = objects;
         state.counters["colliders"] = static_cast<double>(Scenes::FindAll<Collider>().size());
         for (const std::string& error : TakeErrors()) state.SkipWithError(error.c_str());

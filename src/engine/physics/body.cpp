@@ -38,12 +38,11 @@ void Body::Leave() {
 
 void Body::Wake() {
     _asleep = false;
-    _disturbed = true;
+    if (_solid) _solid->SetAwake(true);
 }
 
 void Body::Sleep() {
     _asleep = true;
-    _disturbed = false;
     velocity = angularVelocity = acceleration = torque = Vec3(0.0f);
 }
 
@@ -105,10 +104,9 @@ void Body::Prepare(World& world, float seconds) {
         if (!_asleep) Accelerate(world.settings.gravity, seconds);
         _approach += velocity;
         _solid->SetVelocities(velocity, angularVelocity);
-        if (_asleep || _disturbed) _solid->SetAwake(!_asleep);
+        if (_asleep) _solid->SetAwake(false);
     }
     acceleration = torque = Vec3(0.0f);
-    _disturbed = false;
 }
 
 void Body::Describe(World& world) {

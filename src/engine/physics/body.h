@@ -81,7 +81,6 @@ private:
     bool _invalid = true;
     bool _fresh = true;
     bool _asleep = false;
-    bool _disturbed = false;  ///< Woken since the last step.
     bool _supported = false;
 };
 

@@ -29,13 +29,13 @@ void Joint::Connect(Ref<Rigidbody> base, Vec3 axis, Vec3 twistAxis) {
     _connected = std::move(base);
     _axis = axis;
     _twistAxis = twistAxis;
-    _inSolver.reset();
+    Release();
     RecordRest();
 }
 
 void Joint::SetLimits(const JointLimits& limits) {
     _limits = limits;
-    _inSolver.reset();
+    Release();
 }
 
 void Joint::Enabled() {
@@ -43,7 +43,7 @@ void Joint::Enabled() {
 }
 
 void Joint::Disabled() {
-    _inSolver.reset();
+    Release();
     physics::World::Current().Remove(*this);
 }
 
@@ -56,7 +56,14 @@ void Joint::RecordRest() {
 }
 
 void Joint::Prepare() {
-    if (_inSolver) return;
+    if (!_inSolver) EnterSolver();
+    if (!_inSolver || _heldBase == nullptr) return;
+    // In the solver only a dynamic body wakes what hangs on it.
+    const bool isBaseMoving = _heldBase->velocity != Vec3(0.0f) || _heldBase->angularVelocity != Vec3(0.0f);
+    if (_heldBase->kinematic && isBaseMoving) _heldBody->Wake();
+}
+
+void Joint::EnterSolver() {
     if (!_rest) RecordRest();
     Rigidbody* own = Get<Rigidbody>().Get();
     if (own == nullptr || (!_connected && !_rest->onWorld)) return;
@@ -64,8 +71,8 @@ void Joint::Prepare() {
     physics::Body* base = _connected ? &physics::Body::Of(*_connected) : nullptr;
     if (body->InSolver() == nullptr || (base != nullptr && base->InSolver() == nullptr)) return;
 
-    _held[0] = body;
-    _held[1] = base;
+    _heldBody = body;
+    _heldBase = base;
     _inSolver = std::make_unique<physics::SolverJoint>(*body->InSolver(), _rest->own,
                                                        base != nullptr ? base->InSolver() : nullptr, _rest->base);
     // At a right angle about Y the other two axes fall together.
@@ -76,8 +83,15 @@ void Joint::Prepare() {
     body->Wake();
 }
 
+void Joint::Release() {
+    if (!_inSolver) return;
+    _inSolver.reset();
+    _heldBody->Wake();
+    if (_heldBase != nullptr) _heldBase->Wake();
+}
+
 void Joint::ReleaseFrom(const physics::Body& body) {
-    if (_held[0] == &body || _held[1] == &body) _inSolver.reset();
+    if (_heldBody == &body || _heldBase == &body) Release();
 }
 
 }  // namespace engine

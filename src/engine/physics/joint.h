@@ -44,6 +44,8 @@ private:
     friend class physics::World;
     void RecordRest();
     void Prepare();
+    void EnterSolver();
+    void Release();
     void ReleaseFrom(const physics::Body& body);
 
     Ref<Rigidbody> _connected;
@@ -60,7 +62,8 @@ private:
     };
     std::optional<Rest> _rest;
     std::unique_ptr<physics::SolverJoint> _inSolver;
-    const physics::Body* _held[2] = {};
+    physics::Body* _heldBody = nullptr;  ///< These two are good while the joint is in the solver.
+    physics::Body* _heldBase = nullptr;
 };
 
 }  // namespace engine

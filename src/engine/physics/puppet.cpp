@@ -13,7 +13,7 @@ constexpr float FASTEST_LIMB = 20.0f;
 constexpr float FASTEST_LIMB_SPIN = 15.0f;
 /// The share of its way to the target that a fully pulled body covers in one step.
 constexpr float CATCH_UP = 0.4f;
-constexpr float MUSCLE_GRIP = 0.6f;
+constexpr float MUSCLE_GRIP = 0.9f;
 
 PerRun<ActiveList<Puppet>> puppets;
 
@@ -145,17 +145,20 @@ void Puppet::Pull(const Limb& limb, float seconds) const {
         return ClampLength(physics::TurnBetween(pose.rotation, rotation) * (CATCH_UP / seconds), FASTEST_LIMB_SPIN);
     };
 
-    Vec3 spin = body.AngularVelocity();
     if (limb.parent >= 0) {
         const Limb& parent = _limbs[limb.parent];
-        const Quat bent =
-            parent.body->Owner().Rotation() * glm::conjugate(parent.target.rotation) * limb.target.rotation;
-        spin = Lerp(spin, parent.body->AngularVelocity() + spinTowards(bent), muscleWeight * MUSCLE_GRIP);
+        Rigidbody& base = *parent.body;
+        const Quat bent = base.Owner().Rotation() * glm::conjugate(parent.target.rotation) * limb.target.rotation;
+        const Vec3 wanted = spinTowards(bent) - (body.AngularVelocity() - base.AngularVelocity());
+        // A muscle pulls on both of its ends; one that turned only the limb would set the whole puppet spinning.
+        const Vec3 impulse = wanted * (Clamp01(muscleWeight) * MUSCLE_GRIP / (body.Mass() + base.Mass()));
+        body.SetAngularVelocity(body.AngularVelocity() + impulse * base.Mass());
+        base.SetAngularVelocity(base.AngularVelocity() - impulse * body.Mass());
     }
     // The fourth power spreads the change from free to held over the whole range of the weight.
     const float pin = std::pow(Clamp01(pinWeight), 4.0f);
     const Vec3 chase = ClampLength((limb.target.position - pose.position) * (CATCH_UP / seconds), FASTEST_LIMB);
-    body.SetAngularVelocity(Lerp(spin, spinTowards(limb.target.rotation), pin));
+    body.SetAngularVelocity(Lerp(body.AngularVelocity(), spinTowards(limb.target.rotation), pin));
     body.SetVelocity(Lerp(body.Velocity(), chase, pin));
 }
 

@@ -276,7 +276,7 @@ SolverJoint::SolverJoint(SolverBody& body, const Pose& frame, SolverBody* base, 
                                                                    ToBullet(body._massFrame.Inverse() * frame));
     _constraint->setLinearLowerLimit({0.0f, 0.0f, 0.0f});
     _constraint->setLinearUpperLimit({0.0f, 0.0f, 0.0f});
-    for (int axis = 0; axis < 3; ++axis)
+    for (int axis = 0; axis < 6; ++axis)
         _constraint->setParam(BT_CONSTRAINT_STOP_ERP, JOINT_ERROR_UNDONE_PER_STEP, axis);
     _constraint->setEnabled(body._recipe.mass > 0.0f || base->_recipe.mass > 0.0f);
     _solver._state->world.addConstraint(_constraint.get(), true);

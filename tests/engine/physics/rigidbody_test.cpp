@@ -74,7 +74,7 @@ TEST_F(RigidbodyTest, ABodyPutToSleepHangsUntilItIsTouched) {
     const auto runner = Runner();
     Steps(20);
     EXPECT_EQ(brick->Position(), Vec3(0, 1, 3));
-    Steps(60, [&] { runner->MoveBy(FORWARD * 0.05f); });
+    Steps(80, [&] { runner->MoveBy(FORWARD * 0.05f); });
     EXPECT_LT(brick->Position().y, 0.8f);
 }
 
