@@ -56,7 +56,8 @@ private:
     void InspectPrimitive(const tinygltf::Primitive& primitive) const {
         const auto positions = Read<vec3>(primitive.attributes.at("POSITION"));
         const auto normals = Read<vec3>(primitive.attributes.at("NORMAL"));
-        for (const auto& [name, index] : primitive.attributes) ASSERT_EQ(_file.accessors.at(index).count, positions.size());
+        for (const auto& [name, index] : primitive.attributes)
+            ASSERT_EQ(_file.accessors.at(index).count, positions.size());
         EXPECT_TRUE(std::ranges::all_of(normals, [](vec3 normal) { return IsOne(glm::length(normal)); }));
 
         const tinygltf::Accessor& bounds = _file.accessors[primitive.attributes.at("POSITION")];
@@ -79,9 +80,10 @@ private:
         EXPECT_EQ(Read<mat4>(skin.inverseBindMatrices).size(), skin.joints.size());
         EXPECT_TRUE(std::ranges::all_of(Read<vec4>(primitive.attributes.at("WEIGHTS_0")),
                                         [](vec4 weights) { return IsOne(glm::dot(weights, vec4(1))); }));
-        EXPECT_TRUE(std::ranges::all_of(Read<glm::u8vec4>(primitive.attributes.at("JOINTS_0")), [&](glm::u8vec4 joints) {
-            return std::max({joints.x, joints.y, joints.z, joints.w}) < skin.joints.size();
-        }));
+        EXPECT_TRUE(
+            std::ranges::all_of(Read<glm::u8vec4>(primitive.attributes.at("JOINTS_0")), [&](glm::u8vec4 joints) {
+                return std::max({joints.x, joints.y, joints.z, joints.w}) < skin.joints.size();
+            }));
     }
 
     void InspectAnimation(const tinygltf::Animation& animation) const {
@@ -91,7 +93,8 @@ private:
             EXPECT_EQ(std::ranges::adjacent_find(times, std::greater_equal()), times.end());
             EXPECT_EQ(_file.accessors.at(sampler.output).count, times.size());
             if (channel.target_path != "rotation") continue;
-            EXPECT_TRUE(std::ranges::all_of(Read<vec4>(sampler.output), [](vec4 turn) { return IsOne(glm::length(turn)); }));
+            EXPECT_TRUE(
+                std::ranges::all_of(Read<vec4>(sampler.output), [](vec4 turn) { return IsOne(glm::length(turn)); }));
         }
     }
 

@@ -68,7 +68,10 @@ TEST_F(CharacterTest, EverySkinStandsOnTheFloorAndWidensWithEachSize) {
 }
 
 TEST_F(CharacterTest, TheBodyStaysClosedInASplitAtBothEndsOfItsSize) {
-    const Pose split{{"UpLeg_L", {Euler({80, 0, -30})}}, {"UpLeg_R", {Euler({-80, 0, 30})}}, {"Ass_L", {Euler({30, 0, 0})}}, {"Spine", {Euler({20, 40, 0})}}};
+    const Pose split{{"UpLeg_L", {Euler({80, 0, -30})}},
+                     {"UpLeg_R", {Euler({-80, 0, 30})}},
+                     {"Ass_L", {Euler({30, 0, 0})}},
+                     {"Spine", {Euler({20, 40, 0})}}};
     for (const Recipe& skin : cast.Skins()) {
         const Model character = cast.Build(skin.Key());
         for (const float size : {-3, 37}) EXPECT_LT(WidestTear(Sized(character, size), split), 0.002f) << skin.Key();
@@ -81,7 +84,8 @@ TEST_F(CharacterTest, TheHipLockChangesNothingAtRest) {
     const auto rotation = [&](const char* bone) { return glm::quat_cast(mat3(placements.at(heroine.Find(bone)))); };
     const auto same = [](quat a, quat b) { return std::abs(glm::dot(a, b)) > 0.9999f; };
     EXPECT_TRUE(same(rotation("Ass_R"), rotation("UpLeg_R")) && same(rotation("Ass_R"), rotation("Hips")));
-    EXPECT_TRUE(same(rotation("Ass_L"), rotation("UpLeg_L")) && same(rotation("Ass_L"), rotation("Hips") * Euler({180, 0, 0})));
+    EXPECT_TRUE(same(rotation("Ass_L"), rotation("UpLeg_L")) &&
+                same(rotation("Ass_L"), rotation("Hips") * Euler({180, 0, 0})));
 }
 
 }  // namespace

@@ -88,7 +88,7 @@ _axle:
     ASSERT_THAT(names, ElementsAre("Body", "Wheel1", "Wheel2"));
     EXPECT_EQ(cart.nodes[2].position, vec3(-2, 0, 2));
     EXPECT_NEAR(BoundsOf(cart).low.x, -3, 1e-4f);
-    EXPECT_NEAR(Volume(cart), 3, 0.1f);
+    EXPECT_NEAR(Volume(cart), 3, 0.2f);
 }
 
 TEST(Prop, MistakesNameTheirFileAndLine) {

@@ -23,6 +23,7 @@ constexpr std::string_view REGION_KEYS = "x y z ball beyond stripes along wedges
 struct Region {
     std::vector<Border> limits;
     std::vector<Border> lines;
+    bool mirrored = false;
 
     bool Contains(vec3 point) const {
         const auto inside = [point](const Border& border) { return border(point) < 0; };
@@ -69,7 +70,8 @@ Region ReadRegion(const Recipe& recipe, const Mesh& mesh) {
         const vec4 plane = ReadFour(recipe["beyond"]);
         region.limits.push_back(Beyond(Direction(plane), plane.w));
     }
-    if (recipe["mirror"].Bool(false)) {
+    region.mirrored = recipe["mirror"].Bool(false);
+    if (region.mirrored) {
         for (Border& limit : region.limits) limit = [limit](vec3 p) { return limit({std::abs(p.x), p.y, p.z}); };
     }
     if (recipe["stripes"]) AddStripes(region, recipe, mesh);
@@ -79,17 +81,30 @@ Region ReadRegion(const Recipe& recipe, const Mesh& mesh) {
     return region;
 }
 
-/// Splits the edges that cross one border. Deciding edge by edge keeps neighbouring triangles joined.
+/// Cuts the triangles near a region along one border. Their neighbours are split at the same points, so no crack opens.
 class Cutter {
 public:
-    Cutter(Surface& surface, const Border& border, const Region& region)
-        : _surface(surface), _border(border), _region(region) {}
+    Cutter(Surface& surface, Border border, const Region& region)
+        : _surface(surface), _border(std::move(border)), _region(region) {}
 
     void Cut() {
+        for (const Triangle& triangle : _surface.triangles) {
+            if (!MayTouchRegion(triangle)) continue;
+            for (int i = 0; i < 3; ++i) MarkCrossing(triangle[i], triangle[(i + 1) % 3]);
+        }
         for (const Triangle& triangle : std::exchange(_surface.triangles, {})) Cut(triangle);
     }
 
 private:
+    vec3 At(uint32_t index) const { return _surface.vertices[index].position; }
+
+    bool MayTouchRegion(const Triangle& triangle) const {
+        const vec3 a = At(triangle[0]), b = At(triangle[1]), c = At(triangle[2]);
+        const float reach = std::max({glm::distance(a, b), glm::distance(b, c), glm::distance(c, a)}) / 2;
+        return std::ranges::all_of(
+            _region.limits, [&](const Border& limit) { return std::min({limit(a), limit(b), limit(c)}) < reach; });
+    }
+
     void Cut(const Triangle& triangle) {
         for (int i = 0; i < 3; ++i) {
             const uint32_t a = triangle[i], b = triangle[(i + 1) % 3], c = triangle[(i + 2) % 3];
@@ -107,27 +122,23 @@ private:
         _surface.triangles.insert(_surface.triangles.end(), triangles);
     }
 
-    std::optional<uint32_t> Crossing(uint32_t a, uint32_t b) {
-        if (_border(_surface.vertices[a].position) > _border(_surface.vertices[b].position)) std::swap(a, b);
-        const vec3 inner = _surface.vertices[a].position, outer = _surface.vertices[b].position;
-        if (_border(inner) > -SNAP || _border(outer) < SNAP) return std::nullopt;
-        const auto farOutside = [&](const Border& limit) {
-            return std::min(limit(inner), limit(outer)) > glm::distance(inner, outer) / 2;
-        };
-        if (std::ranges::any_of(_region.limits, farOutside)) return std::nullopt;
+    void MarkCrossing(uint32_t inner, uint32_t outer) {
+        if (_border(At(inner)) > _border(At(outer))) std::swap(inner, outer);
+        if (_border(At(inner)) > -SNAP || _border(At(outer)) < SNAP) return;
+        if (!_crossings.try_emplace(std::minmax(inner, outer), _surface.vertices.size()).second) return;
+        float t = 0.5f;
+        for (float step = 0.25f; step > 1e-5f; step /= 2)
+            t += _border(glm::mix(At(inner), At(outer), t)) < 0 ? step : -step;
+        _surface.vertices.push_back(Mix(_surface.vertices[inner], _surface.vertices[outer], t));
+    }
 
-        const auto [entry, isNew] = _crossings.try_emplace({a, b}, _surface.vertices.size());
-        if (isNew) {
-            float t = 0.5f;
-            for (float step = 0.25f; step > 1e-5f; step /= 2)
-                t += _border(glm::mix(inner, outer, t)) < 0 ? step : -step;
-            _surface.vertices.push_back(Mix(_surface.vertices[a], _surface.vertices[b], t));
-        }
-        return entry->second;
+    std::optional<uint32_t> Crossing(uint32_t a, uint32_t b) const {
+        const auto crossing = _crossings.find(std::minmax(a, b));
+        return crossing == _crossings.end() ? std::nullopt : std::optional(crossing->second);
     }
 
     Surface& _surface;
-    const Border& _border;
+    Border _border;
     const Region& _region;
     std::map<std::pair<uint32_t, uint32_t>, uint32_t> _crossings;
 };
@@ -136,6 +147,7 @@ private:
 Mesh TakeOut(Mesh& mesh, const Region& region) {
     Mesh taken;
     for (Surface& surface : std::exchange(mesh.surfaces, {})) {
+        if (region.mirrored) Cutter(surface, Beyond({1, 0, 0}, 0), region).Cut();
         for (const Border& limit : region.limits) Cutter(surface, limit, region).Cut();
         for (const Border& line : region.lines) Cutter(surface, line, region).Cut();
         std::vector<Triangle> inside, outside;
