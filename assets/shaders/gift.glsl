@@ -11,6 +11,7 @@ uniform vec4 _OutlineColor = vec4(1.0, 1.0, 1.0, 1.0);
 uniform vec4 _NotFilled = vec4(0.149, 0.129, 0.29, 1.0);
 uniform vec4 _NotFilledOutline = vec4(0.62, 0.58, 0.9, 1.0);
 uniform mat4 uWorldToModel;
+uniform float uModelScale;
 uniform vec2 uLogicalPixel;  // Its size in clip space.
 varying vec4 vColor;         // Alpha is the height above the fill's level.
 
@@ -18,8 +19,11 @@ void main() {
 #ifdef VERTEX
     float height = (uWorldToModel * vec4(aPosition, 1.0)).y;
     vColor = vec4(aColor.rgb * _Color.rgb, height - mix(_BlendMin, _BlendMax, _Blend));
+#ifndef OUTLINE
     Place(aPosition);
-#ifdef OUTLINE
+#else
+    // Set back along the line of sight, so that only the figure's outer contour shows.
+    Place(aPosition - ToEye(aPosition) * 0.3 * uModelScale);
     vec2 outwards = (uWorldToClip * vec4(aNormal, 0.0)).xy / uLogicalPixel;
     gl_Position.xy += outwards / max(length(outwards), 1e-6) * uLogicalPixel * _OutlineWidth * gl_Position.w;
 #endif

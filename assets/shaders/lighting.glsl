@@ -4,7 +4,7 @@
 
 uniform vec3 uToLight;
 uniform vec3 uLightColor;
-uniform vec4 _ShadowColor = vec4(0.62, 0.60, 0.86, 1.0);  // Multiplies what is in shade; alpha is its strength.
+uniform vec4 _ShadowColor = vec4(0.64, 0.63, 0.85, 1.0);  // Multiplies what is in shade; alpha is its strength.
 uniform float _Rim = 0.3;
 uniform float _Gloss = 0.12;
 uniform float _Emission = 0.0;  // 1 ignores light and shadow.
@@ -16,6 +16,7 @@ uniform float BlinkFX = 0.0;
 uniform float _Blinks = 0.0;  // How much of the global BlinkFX this material shows.
 
 varying vec4 vLight;  // Towards the light, rim, highlight, fog.
+varying float vFill;
 #ifdef SHADOWS
 uniform mat4 uWorldToShadow;
 uniform vec2 uShadowFade;
@@ -29,6 +30,8 @@ void Place(vec3 position) {
     // Floors are always seen at a grazing angle: a rim would bleach them.
     float rim = (1.0 - abs(dot(normal, toEye))) * (1.0 - pow(abs(normal.y), 12.0));
     vLight = vec4(dot(normal, uToLight), rim, dot(normal, normalize(toEye + uToLight)), FogAt(position));
+    // A fill light at the camera keeps faces bright when the sun is behind them. Floors get none.
+    vFill = max(dot(normal, toEye), 0.0) * (1.0 - normal.y * normal.y) * 0.62;
 #ifdef SHADOWS
     vShadow = vec4((uWorldToShadow * vec4(position, 1.0)).xyz, DepthOf(position) * uShadowFade.x + uShadowFade.y);
 #endif
@@ -55,7 +58,8 @@ vec3 Shade(vec3 albedo) {
     // Multiplying by the albedo once more keeps the shade saturated instead of grey.
     vec3 shade = mix(vec3(1.0), _ShadowColor.rgb * (0.9 + 0.22 * albedo), _ShadowColor.a);
     // Both tones keep a little slope, so that round things stay round.
-    vec3 light = mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * (0.89 + 0.14 * vLight.x), lit);
+    vec3 light = mix(mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * 0.96, vFill),
+                     uLightColor * (0.89 + 0.14 * vLight.x), lit);
     vec3 color = albedo * mix(light, vec3(1.0), _Emission);
     float shine = _Rim * smoothstep(0.5, 0.9, vLight.y) + _Gloss * lit * smoothstep(0.93, 0.985, vLight.z);
     return color + shine * (1.0 - 0.6 * color);

@@ -7,12 +7,6 @@ Frustum::Frustum(const glm::mat4& worldToClip) {
     _planes = {row[3] + row[2], row[3] - row[2], row[3] + row[0], row[3] - row[0], row[3] + row[1], row[3] - row[1]};
 }
 
-Frustum Frustum::WithoutNearPlane() const {
-    Frustum open = *this;
-    open._planes[0] = {0, 0, 0, 1};
-    return open;
-}
-
 bool Frustum::Touches(const Bounds& box) const {
     if (box.min.x > box.max.x) return false;
     const glm::vec3 center = box.Center();

@@ -28,8 +28,6 @@ class Frustum {
 public:
     explicit Frustum(const Mat4& worldToClip);
 
-    /// The same, but reaching back without end.
-    Frustum WithoutNearPlane() const;
     /// May also be true of a box just outside a corner.
     bool Touches(const Bounds& box) const;
 

@@ -6,6 +6,8 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
+
+#include "engine/core/data.h"
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
@@ -284,7 +286,7 @@ File Read(const std::filesystem::path& path) {
         }
         return ReadFile(model);
     } catch (const std::exception& error) {
-        throw std::runtime_error(fmt::format("{}: {}", path.string(), error.what()));
+        throw ContentError(fmt::format("{}: {}", path.string(), error.what()));
     }
 }
 

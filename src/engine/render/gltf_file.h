@@ -96,7 +96,7 @@ struct File {
     glm::mat4 NodeToRoot(int node) const;
 };
 
-/// Reads a .glb file. Throws `std::runtime_error`, naming the file, when it is missing or malformed.
+/// Reads a .glb file. Throws a `ContentError`, naming the file, when it is missing or malformed.
 File Read(const std::filesystem::path& path);
 
 }  // namespace engine::gltf

@@ -68,11 +68,7 @@ std::string Spelling(const Data& data) {
 gltf::File ReadModelFile(const std::string& path) {
     const auto file = Assets::FindFile(path);
     if (!file) throw ContentError("There is no model " + path);
-    try {
-        return gltf::Read(*file);
-    } catch (const std::runtime_error& error) {
-        throw ContentError(error.what());
-    }
+    return gltf::Read(*file);
 }
 
 std::unique_ptr<Mesh> Mesh::Load(const std::string& name) {

@@ -9,6 +9,8 @@
 #include <SDL_image.h>
 #include <fmt/format.h>
 
+#include "engine/core/data.h"
+
 namespace engine {
 namespace {
 
@@ -17,7 +19,7 @@ using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 constexpr int LARGEST_SIDE = 8192;
 
 [[noreturn]] void Fail(const std::filesystem::path& path, std::string_view problem) {
-    throw std::runtime_error(fmt::format("{}: {}", path.string(), problem));
+    throw ContentError(fmt::format("{}: {}", path.string(), problem));
 }
 
 std::string ReadHead(const std::filesystem::path& path) {

@@ -16,7 +16,7 @@ struct Picture {
     glm::u8vec4 At(int x, int y) const { return pixels.at(static_cast<size_t>(y) * size.x + x); }
 };
 
-// These throw `std::runtime_error`, naming the file, when they fail.
+// These throw a `ContentError`, naming the file, when they fail.
 
 /// Reads a PNG, or draws an SVG at `scale` times its own size.
 Picture ReadPicture(const std::filesystem::path& path, float scale = 1);

@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "engine/core/data.h"
+
 namespace engine {
 namespace {
 
@@ -39,7 +41,7 @@ void ReadPragma(const std::string& name, ShaderSource& source) {
 
 void Append(const std::filesystem::path& path, const IncludeFinder& findInclude, int depth, ShaderSource& source) {
     std::ifstream file(path);
-    if (!file) throw std::runtime_error(fmt::format("{}: cannot be read", path.string()));
+    if (!file) throw ContentError(fmt::format("{}: cannot be read", path.string()));
     int number = 0;
     for (std::string line; std::getline(file, line);) {
         try {
@@ -62,7 +64,7 @@ void Append(const std::filesystem::path& path, const IncludeFinder& findInclude,
             }
             source.code += line + '\n';
         } catch (const std::exception& error) {
-            throw std::runtime_error(fmt::format("{}:{}: {}", path.string(), number, error.what()));
+            throw ContentError(fmt::format("{}:{}: {}", path.string(), number, error.what()));
         }
     }
 }

@@ -22,7 +22,7 @@ struct ShaderSource {
 
 using IncludeFinder = std::function<std::filesystem::path(const std::string& name)>;
 
-/// Throws `std::runtime_error` with file and line for what it cannot make sense of.
+/// Throws a `ContentError` with file and line for what it cannot make sense of.
 ShaderSource ReadShaderSource(const std::filesystem::path& path, const IncludeFinder& findInclude);
 
 }  // namespace engine

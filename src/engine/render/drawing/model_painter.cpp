@@ -106,6 +106,13 @@ void ModelPainter::DrawShadows(std::span<Model* const> models, glm::vec3 toLight
     _buffer.Draw(0, _indices.size());
 }
 
+bool ModelPainter::CastsAnyShadow(const Model& model) {
+    for (size_t part = 0; model.CastsShadows() && part < model.PartCount(); ++part) {
+        if (model.DrawnMaterial(part).CastsShadows()) return true;
+    }
+    return false;
+}
+
 bool ModelPainter::HasTransparentParts(const Model& model) {
     for (size_t part = 0; part < model.PartCount(); ++part) {
         if (model.DrawnMaterial(part).IsTransparent()) return true;

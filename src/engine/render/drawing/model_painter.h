@@ -23,6 +23,7 @@ public:
     /// Draws the faces that point away from the light, which cannot shadow themselves. Needs a program in use.
     void DrawShadows(std::span<Model* const> models, glm::vec3 toLight);
 
+    static bool CastsAnyShadow(const Model& model);
     static bool HasTransparentParts(const Model& model);
 
 private:

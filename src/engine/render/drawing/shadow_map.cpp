@@ -9,42 +9,63 @@
 namespace engine {
 namespace {
 
-constexpr float FADE_START = 0.75f;  ///< Of the shadow distance.
-constexpr float SLACK = 1.08f;       ///< Room for the camera to turn before the map has to be resized.
-constexpr float BIAS = 0.02f;        ///< Metres towards the light.
+constexpr float FADE_START = 0.75f;   ///< Of the shadow distance.
+constexpr float SLACK = 1.2f;         ///< Room for the scene to change before the map has to be resized.
+constexpr float SMALLEST_REACH = 14;  ///< Metres. Finer texels would make the shadows hard.
+constexpr float BIAS = 0.02f;         ///< Metres towards the light.
+
+Mat4 WorldToLight(Vec3 toLight) {
+    return glm::lookAtLH(Vec3(0), -toLight, std::abs(toLight.z) < 0.99f ? FORWARD : UP);
+}
+
+Bounds ViewUpTo(float distance, const Camera& camera, const Mat4& worldToLight) {
+    const Bounds viewport{{0, 0, 0}, {1, 1, distance}};
+    Bounds view = NO_BOUNDS;
+    for (int corner = 0; corner < 8; ++corner) {
+        Include(view, worldToLight * Vec4(camera.ViewportToWorld(Corner(viewport, corner)), 1));
+    }
+    return view;
+}
 
 }  // namespace
 
-glm::mat4 ShadowMap::Fit(const Camera& camera, float distance, glm::vec3 toLight) {
-    const glm::vec3 up = std::abs(toLight.z) < 0.99f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
-    const glm::mat4 worldToLight = glm::lookAtLH(glm::vec3(0), -toLight, up);
-    const Bounds viewport{{0, 0, 0}, {1, 1, distance}};
-    Bounds seen = NO_BOUNDS;
-    for (int corner = 0; corner < 8; ++corner) {
-        Include(seen, worldToLight * glm::vec4(camera.ViewportToWorld(Corner(viewport, corner)), 1));
+Bounds ShadowMap::ChooseCasters(std::span<Model* const> models, const Bounds& view, const Mat4& worldToLight) {
+    _casters.clear();
+    Bounds shadowed = NO_BOUNDS;
+    for (Model* model : models) {
+        if (!ModelPainter::CastsAnyShadow(*model)) continue;
+        const Bounds bounds = model->WorldBounds().Transformed(worldToLight);
+        // A shadow reaches from its caster to the far end of the view.
+        const Bounds shadow{glm::max(bounds.min, view.min), {glm::min(Vec2(bounds.max), Vec2(view.max)), view.max.z}};
+        if (!glm::all(glm::lessThan(shadow.min, shadow.max))) continue;
+        _casters.push_back(model);
+        Include(shadowed, shadow.min);
+        Include(shadowed, shadow.max);
     }
+    return shadowed;
+}
+
+Mat4 ShadowMap::Fit(const Bounds& shadowed) {
     for (int axis = 0; axis < 2; ++axis) {
-        const float needed = seen.Size()[axis] * 1.01f;
+        // The margin keeps the map's border clear, which is what all that lies outside it reads.
+        const float needed = std::max(shadowed.Size()[axis] * 1.02f, SMALLEST_REACH);
         if (_reach[axis] < needed || _reach[axis] > needed * SLACK * SLACK) _reach[axis] = needed * SLACK;
     }
-    const glm::vec2 texel = _reach / static_cast<float>(SIZE);
-    const glm::vec2 min = glm::round(glm::vec2(seen.Center()) / texel) * texel - _reach / 2.f;
-    const glm::vec2 max = min + _reach;
-    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, seen.min.z, seen.max.z) * worldToLight;
+    const Vec2 texel = _reach / static_cast<float>(SIZE);
+    const Vec2 min = glm::round(Vec2(shadowed.Center()) / texel) * texel - _reach / 2.f;
+    const Vec2 max = min + _reach;
+    return glm::orthoLH_NO(min.x, max.x, min.y, max.y, shadowed.min.z, shadowed.max.z);
 }
 
 void ShadowMap::Draw(const Camera& camera, float distance, std::span<Model* const> models, ModelPainter& painter,
                      Shader& depthShader, Pass& pass) {
-    const glm::mat4 worldToClip = Fit(camera, distance, pass.toLight);
-    const Frustum lit = Frustum(worldToClip).WithoutNearPlane();
-    _casters.clear();
-    for (Model* model : models) {
-        if (model->CastsShadows() && lit.Touches(model->WorldBounds())) _casters.push_back(model);
-    }
+    const Mat4 worldToLight = WorldToLight(pass.toLight);
+    const Bounds shadowed = ChooseCasters(models, ViewUpTo(distance, camera, worldToLight), worldToLight);
     if (_casters.empty()) return;
     const gl::Program* program = depthShader.Use({});
     if (!program) return;
 
+    const Mat4 worldToClip = Fit(shadowed) * worldToLight;
     _target.Bind(glm::ivec2(SIZE));
     ConfineTo({});
     glEnable(GL_DEPTH_TEST);

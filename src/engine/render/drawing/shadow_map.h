@@ -21,7 +21,9 @@ public:
               Shader& depthShader, Pass& pass);
 
 private:
-    glm::mat4 Fit(const Camera& camera, float distance, glm::vec3 toLight);
+    /// Returns the part of `view` that the casters can shadow; both are in the light's space.
+    Bounds ChooseCasters(std::span<Model* const> models, const Bounds& view, const Mat4& worldToLight);
+    Mat4 Fit(const Bounds& shadowed);
 
     gl::Target _target{gl::Target::Kind::Shadow};
     glm::vec2 _reach{0};  ///< What the map covers, in metres. Kept while it will do, so that shadows do not crawl.
