@@ -44,10 +44,10 @@ uniform highp sampler2DShadow uShadowMap;
 
 float Sunlit() {
     const float TEXEL = 1.0 / 1024.0;
-    float lit = textureLod(uShadowMap, vShadow.xyz + vec3(0.0, 0.8, 0.0) * TEXEL, 0.0) +
-                textureLod(uShadowMap, vShadow.xyz + vec3(0.7, -0.4, 0.0) * TEXEL, 0.0) +
-                textureLod(uShadowMap, vShadow.xyz + vec3(-0.7, -0.4, 0.0) * TEXEL, 0.0);
-    return max(smoothstep(0.0, 3.0, lit), min(vShadow.w, 1.0));
+    float lit = textureLod(uShadowMap, vShadow.xyz + vec3(0.0, 1.0, 0.0) * TEXEL, 0.0) +
+                textureLod(uShadowMap, vShadow.xyz + vec3(0.87, -0.5, 0.0) * TEXEL, 0.0) +
+                textureLod(uShadowMap, vShadow.xyz + vec3(-0.87, -0.5, 0.0) * TEXEL, 0.0);
+    return max(lit / 3.0, min(vShadow.w, 1.0));
 }
 #else
 float Sunlit() { return 1.0; }

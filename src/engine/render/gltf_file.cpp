@@ -6,11 +6,11 @@
 #include <stdexcept>
 
 #include <fmt/format.h>
-
-#include "engine/core/data.h"
 #include <glm/gtc/color_space.hpp>
 #include <glm/gtc/type_ptr.hpp>
 #include <tiny_gltf.h>
+
+#include "engine/core/data.h"
 
 namespace engine::gltf {
 namespace {

@@ -70,7 +70,10 @@ TEST_F(DrawingTest, ShadowsAreTintedAndCanBeSwitchedOff) {
     const auto wall = Spawn("components: [{Model: {mesh: {quad: 20}, material: matte}}]")->Get<Model>();
     const auto box = Spawn("{position: [-2, 0, -3], components: [{Model: {mesh: {box: 1}}}]}")->Get<Model>();
     Shader::SetGlobalColor("_ShadowColor", {0, 0, 1});
-    const auto isShadowed = [&] { return glm::distance(ColorOf({1, 0, 0}), BLUE) < 0.1f; };
+    const auto isShadowed = [&] {
+        const Vec3 color = ColorOf({1, 0, 0});
+        return color.b - color.r > 0.25f;
+    };
 
     EXPECT_TRUE(isShadowed());
     EXPECT_THAT(ColorOf({1, 2, 0}), IsNear(Vec3(1), 0.1f));
@@ -85,7 +88,8 @@ TEST_F(DrawingTest, ShadowsAreTintedAndCanBeSwitchedOff) {
 }
 
 TEST_F(DrawingTest, FogIsTheActiveScenes) {
-    WriteAsset("scenes/Red.yaml", "children: [{components: [{Environment: {fogColor: [1, 0, 0], fogStart: 1, fogEnd: 2}}]}]");
+    WriteAsset("scenes/Red.yaml",
+               "children: [{components: [{Environment: {fogColor: [1, 0, 0], fogStart: 1, fogEnd: 2}}]}]");
     WriteAsset("scenes/Clear.yaml", "children: [{components: [{Environment: {fog: false}}]}]");
     AddQuad({}, BLUE);
     Scenes::Load("Red", LoadMode::Additive);
