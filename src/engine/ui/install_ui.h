@@ -1,0 +1,9 @@
+#pragma once
+
+namespace engine {
+
+class Application;
+
+void InstallUi(Application& application);
+
+}  // namespace engine
