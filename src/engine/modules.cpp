@@ -2,20 +2,26 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/sound_source.h"
+#include "engine/input/pointer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
 #include "engine/render/graphics.h"
 #include "engine/scene/application.h"
+#include "engine/text/font.h"
+#include "engine/ui/install_ui.h"
 
 namespace engine {
 
 void InstallEngine(Application& application) {
     // Within a phase, modules run in this order: storage, input, physics, navigation, animation, cameras, text, UI,
     // sound, video, drawing.
+    InstallInput(application);
     InstallAudio(application);
     InstallPhysics(application);
     InstallNavigation(application);
     InstallAnimation(application);
+    InstallText(application);
+    InstallUi(application);
     InstallRender(application);
 }
 

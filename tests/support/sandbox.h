@@ -46,6 +46,16 @@ public:
     /// Saves what the screen shows now as a PNG, whether frames are being drawn or not.
     void Screenshot(const std::filesystem::path& png);
 
+    // The finger, in logical pixels. Each call steps until the game has seen it.
+    void Press(engine::Vec2 point);
+    /// Moves it there evenly over so many frames.
+    void DragTo(engine::Vec2 point, int frames = 1);
+    void Release();
+    void Tap(engine::Vec2 point);
+    /// Taps the middle of a UI object. Does nothing and returns false when it is inactive, invisible, off the screen,
+    /// covered or locked.
+    [[nodiscard]] bool TapOn(const engine::Ref<engine::Object>& target);
+
     /// Adds a file that takes precedence over the shipped assets.
     void WriteAsset(const std::string& path, const std::string& content);
     /// Instantiates a template given as text.

@@ -46,6 +46,7 @@ Vec2 Pointer::Position() { return input->position; }
 void Pointer::Press(Vec2 position) { input->reports.push_back({Report::Kind::Press, position}); }
 void Pointer::Move(Vec2 position) { input->reports.push_back({Report::Kind::Move, position}); }
 void Pointer::Release(Vec2 position) { input->reports.push_back({Report::Kind::Release, position}); }
+void Pointer::Cancel() { input->reports.assign(1, {Report::Kind::Cancel, input->position}); }
 bool Keyboard::WentUp(char key) { return input->releasedKeys.find(key) != std::string::npos; }
 void Keyboard::Release(char key) { input->keysToRelease += key; }
 
@@ -53,7 +54,7 @@ void InstallInput(Application& application) {
     application.On(Phase::Input, [] { input->BeginFrame(); });
     // The release of a finger that was down when the game left the screen may never be reported.
     application.onPaused.Add([](bool paused) {
-        if (paused) input->reports.assign(1, {Report::Kind::Cancel, input->position});
+        if (paused) Pointer::Cancel();
     });
 }
 

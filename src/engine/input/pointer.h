@@ -14,7 +14,7 @@ public:
     static bool IsDown();
     static bool WentDown();
     static bool WentUp();
-    /// The touch that just ended was cut short by the application's pause, not lifted.
+    /// The touch that just ended was cut short, not lifted.
     static bool WasCancelled();
     /// Where it is, or was last.
     static Vec2 Position();
@@ -23,6 +23,8 @@ public:
     static void Press(Vec2 position);
     static void Move(Vec2 position);
     static void Release(Vec2 position);
+    /// Ends the touch without a click, as pausing the application does.
+    static void Cancel();
 };
 
 /// Shortcuts for those who play on a desktop. Keys are named by their lower-case letter.

@@ -61,9 +61,15 @@ void Image::Describe(Fields<Image>& fields) {
 }
 
 void Image::Paint(DrawList& list, const Brush& brush) const {
+    if (_sprite && _corner <= 0 && !brush.inWorld) RequireDetail();
     DrawStyle style = brush.StyleFor(_sprite.Get());
     if (_additive) style.blend = Blend::Additive;
     list.AddQuads(style, Quads(), brush.warp * Owner().WorldMatrix(), (GetColor() * brush.tint).ToVec4());
+}
+
+void Image::RequireDetail() const {
+    const Vec2 enlargement = GetRect().Size() / Vec2(_sprite->Size());
+    _sprite->RequireDetail(std::min(enlargement.x, enlargement.y) * static_cast<float>(Screen::DevicePixels().x) / Screen::WIDTH);
 }
 
 Vertices Image::Quads() const {

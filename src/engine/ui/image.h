@@ -25,6 +25,8 @@ public:
     void Paint(DrawList& list, const Brush& brush) const override;
 
 private:
+    /// Keeps a drawing sharp that is shown larger than it was authored.
+    void RequireDetail() const;
     std::vector<DrawVertex> Quads() const;
 
     Ref<Sprite> _sprite;
