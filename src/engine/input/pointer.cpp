@@ -38,17 +38,39 @@ PerRun<Input> input;
 
 }  // namespace
 
-bool Pointer::IsDown() { return input->down; }
-bool Pointer::WentDown() { return input->down && !input->wasDown; }
-bool Pointer::WentUp() { return !input->down && input->wasDown; }
-bool Pointer::WasCancelled() { return WentUp() && input->cancelled; }
-Vec2 Pointer::Position() { return input->position; }
-void Pointer::Press(Vec2 position) { input->reports.push_back({Report::Kind::Press, position}); }
-void Pointer::Move(Vec2 position) { input->reports.push_back({Report::Kind::Move, position}); }
-void Pointer::Release(Vec2 position) { input->reports.push_back({Report::Kind::Release, position}); }
-void Pointer::Cancel() { input->reports.assign(1, {Report::Kind::Cancel, input->position}); }
-bool Keyboard::WentUp(char key) { return input->releasedKeys.find(key) != std::string::npos; }
-void Keyboard::Release(char key) { input->keysToRelease += key; }
+bool Pointer::IsDown() {
+    return input->down;
+}
+bool Pointer::WentDown() {
+    return input->down && !input->wasDown;
+}
+bool Pointer::WentUp() {
+    return !input->down && input->wasDown;
+}
+bool Pointer::WasCancelled() {
+    return WentUp() && input->cancelled;
+}
+Vec2 Pointer::Position() {
+    return input->position;
+}
+void Pointer::Press(Vec2 position) {
+    input->reports.push_back({Report::Kind::Press, position});
+}
+void Pointer::Move(Vec2 position) {
+    input->reports.push_back({Report::Kind::Move, position});
+}
+void Pointer::Release(Vec2 position) {
+    input->reports.push_back({Report::Kind::Release, position});
+}
+void Pointer::Cancel() {
+    input->reports.assign(1, {Report::Kind::Cancel, input->position});
+}
+bool Keyboard::WentUp(char key) {
+    return input->releasedKeys.find(key) != std::string::npos;
+}
+void Keyboard::Release(char key) {
+    input->keysToRelease += key;
+}
 
 void InstallInput(Application& application) {
     application.On(Phase::Input, [] { input->BeginFrame(); });

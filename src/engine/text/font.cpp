@@ -13,14 +13,23 @@ PerRun<int> version;
 }  // namespace
 
 void TextStyle::Describe(Fields<TextStyle>& fields) {
-    fields.Add("tint", &TextStyle::tint).Add("outline", &TextStyle::outline).Add("outlineColor", &TextStyle::outlineColor).Add("shadow", &TextStyle::shadow);
+    fields.Add("tint", &TextStyle::tint)
+        .Add("outline", &TextStyle::outline)
+        .Add("outlineColor", &TextStyle::outlineColor)
+        .Add("shadow", &TextStyle::shadow);
 }
 
 void Font::Describe(Fields<Font>& fields) {
-    fields.Add("file", &Font::_file).Add("weight", &Font::_weight).Add("scale", &Font::_scale).Add("fallbacks", &Font::_fallbacks).Add("style", &Font::_style);
+    fields.Add("file", &Font::_file)
+        .Add("weight", &Font::_weight)
+        .Add("scale", &Font::_scale)
+        .Add("fallbacks", &Font::_fallbacks)
+        .Add("style", &Font::_style);
 }
 
-int Font::Version() { return *version; }
+int Font::Version() {
+    return *version;
+}
 
 void Font::SetFallbacks(std::vector<Ref<Font>> fallbacks) {
     _fallbacks = std::move(fallbacks);
@@ -52,6 +61,8 @@ void Font::Collect(std::vector<const Font*>& chain) const {
     }
 }
 
-void InstallText(Application& application) { application.Register<Font, TextStyle, LanguageSettings>(); }
+void InstallText(Application& application) {
+    application.Register<Font, TextStyle, LanguageSettings>();
+}
 
 }  // namespace engine

@@ -10,7 +10,9 @@ constexpr int PAGE_SIZE = 1024;
 PerRun<GlyphAtlas> shared;
 }  // namespace
 
-GlyphAtlas& GlyphAtlas::Shared() { return *shared; }
+GlyphAtlas& GlyphAtlas::Shared() {
+    return *shared;
+}
 
 const GlyphAtlas::Entry& GlyphAtlas::Find(const FontFace& face, std::uint32_t glyph) {
     const auto [place, isNew] = _entries.try_emplace({face.typeface, glyph, face.weight});

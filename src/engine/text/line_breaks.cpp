@@ -6,7 +6,8 @@ namespace engine {
 namespace {
 
 constexpr std::u32string_view BLANKS = U" \t\n\u200B\u3000";
-constexpr std::u32string_view NEVER_FIRST = U"!%),.:;?]}»…、。，．・：；？！）」』】〉》”’ー々～ぁぃぅぇぉっゃゅょァィゥェォッャュョๆฯ";
+constexpr std::u32string_view NEVER_FIRST =
+    U"!%),.:;?]}»…、。，．・：；？！）」』】〉》”’ー々～ぁぃぅぇぉっゃゅょァィゥェォッャュョๆฯ";
 constexpr std::u32string_view NEVER_LAST = U"([{«（「『【〈《“‘";
 constexpr std::u32string_view THAI_OPENING_VOWELS = U"เแโใไ";
 constexpr std::u32string_view THAI_CLOSING_SIGNS = U"ะำๆฯ์";

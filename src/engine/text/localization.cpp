@@ -10,7 +10,7 @@ namespace {
 
 constexpr const char* LANGUAGE_KEY = "Language";
 
-std::optional<int> IndexWhere(std::string Language::*field, const std::string& value) {
+std::optional<int> IndexWhere(std::string Language::* field, const std::string& value) {
     const std::vector<Language>& languages = Localization::Languages();
     const auto found = std::ranges::find(languages, value, field);
     return found == languages.end() ? std::nullopt : std::optional<int>(found - languages.begin());
@@ -67,9 +67,13 @@ const std::vector<Language>& Localization::Languages() {
     return Assets::Load<LanguageSettings>("languages")->languages;
 }
 
-const std::string& Localization::CurrentLanguage() { return Languages().at(CurrentIndex()).name; }
+const std::string& Localization::CurrentLanguage() {
+    return Languages().at(CurrentIndex()).name;
+}
 
-int Localization::CurrentIndex() { return choice->chosen.value_or(choice->ofDevice); }
+int Localization::CurrentIndex() {
+    return choice->chosen.value_or(choice->ofDevice);
+}
 
 void Localization::SetLanguage(const std::string& name) {
     const std::optional<int> index = IndexWhere(&Language::name, name);
@@ -84,7 +88,9 @@ void Localization::SetDeviceLanguage(const std::string& code) {
     choice->ofDevice = IndexWhere(&Language::code, code).value_or(0);
 }
 
-bool Localization::HasTerm(const std::string& term) { return dictionary->terms.contains(term); }
+bool Localization::HasTerm(const std::string& term) {
+    return dictionary->terms.contains(term);
+}
 
 std::string Localization::Translate(const std::string& term) {
     const auto found = dictionary->terms.find(term);
@@ -101,7 +107,8 @@ std::vector<std::string> Localization::Terms() {
 
 void Codec<LocalizedString>::Read(LocalizedString& value, const Data& data, const ReadContext&) {
     value = data.IsEmpty() ? LocalizedString() : LocalizedString(data.Text());
-    if (value.IsSet() && !Localization::HasTerm(value.Term())) data.Fail(fmt::format("unknown term '{}'", value.Term()));
+    if (value.IsSet() && !Localization::HasTerm(value.Term()))
+        data.Fail(fmt::format("unknown term '{}'", value.Term()));
 }
 
 }  // namespace engine

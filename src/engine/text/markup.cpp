@@ -26,7 +26,8 @@ char32_t TakeCharacter(std::string_view& utf8) {
 }
 
 /// The whole number between `prefix` and `suffix`, when that is all that the tag holds.
-std::optional<std::uint32_t> NumberIn(std::string_view tag, std::string_view prefix, std::string_view suffix, int base) {
+std::optional<std::uint32_t> NumberIn(std::string_view tag, std::string_view prefix, std::string_view suffix,
+                                      int base) {
     if (!tag.starts_with(prefix)) return {};
     std::uint32_t number = 0;
     const char* end = tag.data() + tag.size();

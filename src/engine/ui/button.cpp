@@ -14,7 +14,9 @@ constexpr float SPRING_RADIANS_A_SECOND = 30;
 }  // namespace
 
 void Control::Describe(Fields<Control>& fields) {
-    fields.Add("interactable", &Control::_interactable).Add("lockedTint", &Control::_lockedTint).Method("SetInteractable", &Control::SetInteractable);
+    fields.Add("interactable", &Control::_interactable)
+        .Add("lockedTint", &Control::_lockedTint)
+        .Method("SetInteractable", &Control::SetInteractable);
 }
 
 bool Control::TakesInput() const {
@@ -70,7 +72,11 @@ float Button::Depth() const {
 }
 
 void Toggle::Describe(Fields<Toggle>& fields) {
-    fields.Base<Button>().Add("isOn", &Toggle::_isOn).Add("whenOn", &Toggle::_whenOn).Add("whenOff", &Toggle::_whenOff).Add("onChanged", &Toggle::_onChanged);
+    fields.Base<Button>()
+        .Add("isOn", &Toggle::_isOn)
+        .Add("whenOn", &Toggle::_whenOn)
+        .Add("whenOff", &Toggle::_whenOff)
+        .Add("onChanged", &Toggle::_onChanged);
 }
 
 void Toggle::SetOn(bool on) {

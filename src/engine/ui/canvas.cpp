@@ -20,23 +20,33 @@ Mat4 TurnToView(const Object& object, const View& view) {
 }  // namespace
 
 void Canvas::Describe(Fields<Canvas>& fields) {
-    fields.Order(EXECUTION_ORDER).Add("mode", &Canvas::_mode).Add("camera", &Canvas::_camera).Add("distance", &Canvas::_distance)
-        .Add("order", &Canvas::_sortingOrder).Add("leastHeight", &Canvas::_leastHeight).Add("scaleFactor", &Canvas::_scaleFactor)
-        .Add("faceCamera", &Canvas::_faceCamera).Add("onTop", &Canvas::_onTop);
+    fields.Order(EXECUTION_ORDER)
+        .Add("mode", &Canvas::_mode)
+        .Add("camera", &Canvas::_camera)
+        .Add("distance", &Canvas::_distance)
+        .Add("order", &Canvas::_sortingOrder)
+        .Add("leastHeight", &Canvas::_leastHeight)
+        .Add("scaleFactor", &Canvas::_scaleFactor)
+        .Add("faceCamera", &Canvas::_faceCamera)
+        .Add("onTop", &Canvas::_onTop);
 }
 
 std::vector<Canvas*> Canvas::FrontToBack() {
     std::vector<Canvas*> canvases;
     activeCanvases->ForEach([&](Canvas& canvas) {
-        const bool isSeen = canvas.IsOverlay() || (canvas._mode == CanvasMode::Camera && canvas._camera->IsActiveAndEnabled());
+        const bool isSeen =
+            canvas.IsOverlay() || (canvas._mode == CanvasMode::Camera && canvas._camera->IsActiveAndEnabled());
         if (isSeen) canvases.push_back(&canvas);
     });
-    std::ranges::stable_sort(canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->_sortingOrder); });
+    std::ranges::stable_sort(
+        canvases, {}, [](const Canvas* canvas) { return std::pair(canvas->IsOverlay(), canvas->_sortingOrder); });
     std::ranges::reverse(canvases);
     return canvases;
 }
 
-void Canvas::FitAll() { activeCanvases->ForEach([](Canvas& canvas) { canvas.Fit(); }); }
+void Canvas::FitAll() {
+    activeCanvases->ForEach([](Canvas& canvas) { canvas.Fit(); });
+}
 
 void Canvas::SetCamera(const Ref<Camera>& camera) {
     _camera = camera;
@@ -66,7 +76,10 @@ void Canvas::Draw(DrawList& list, const View& view) {
 }
 
 DrawPlace Canvas::Place() const {
-    return {.overlay = IsOverlay(), .camera = _mode == CanvasMode::Camera ? _camera.Get() : nullptr, .sortingOrder = _sortingOrder, .embeds = _mode != CanvasMode::World};
+    return {.overlay = IsOverlay(),
+            .camera = _mode == CanvasMode::Camera ? _camera.Get() : nullptr,
+            .sortingOrder = _sortingOrder,
+            .embeds = _mode != CanvasMode::World};
 }
 
 void Canvas::Enabled() {
@@ -117,7 +130,9 @@ void Canvas::DrawTree(Object& object, Brush brush, DrawList& list, const View& v
 }
 
 void CanvasGroup::Describe(Fields<CanvasGroup>& fields) {
-    fields.Add("alpha", &CanvasGroup::_alpha).Add("interactable", &CanvasGroup::_interactable).Add("blocks", &CanvasGroup::_blocks);
+    fields.Add("alpha", &CanvasGroup::_alpha)
+        .Add("interactable", &CanvasGroup::_interactable)
+        .Add("blocks", &CanvasGroup::_blocks);
 }
 
 void Mask::Apply(Brush& brush) const {

@@ -17,8 +17,12 @@ void DropdownList::Describe(Fields<DropdownList>& fields) {
 }
 
 void Dropdown::Describe(Fields<Dropdown>& fields) {
-    fields.Base<Button>().Add("options", &Dropdown::_options).Add("value", &Dropdown::_value).Add("label", &Dropdown::_label)
-        .Add("list", &Dropdown::_list).Add("onChanged", &Dropdown::_onChanged);
+    fields.Base<Button>()
+        .Add("options", &Dropdown::_options)
+        .Add("value", &Dropdown::_value)
+        .Add("label", &Dropdown::_label)
+        .Add("list", &Dropdown::_list)
+        .Add("onChanged", &Dropdown::_onChanged);
 }
 
 void Dropdown::SetValue(int value) {
@@ -80,11 +84,14 @@ void LanguagePicker::Created() {
     for (const Language& language : Localization::Languages()) names.push_back(language.nativeName);
     const Ref<Dropdown> dropdown = Get<Dropdown>();
     dropdown->SetOptions(std::move(names));
-    dropdown->onChanged.Add(this, [](int index) { Localization::SetLanguage(Localization::Languages().at(index).name); });
+    dropdown->onChanged.Add(this,
+                            [](int index) { Localization::SetLanguage(Localization::Languages().at(index).name); });
     Localization::onLanguageChanged.Add(this, &LanguagePicker::ShowCurrent);
     ShowCurrent();
 }
 
-void LanguagePicker::ShowCurrent() { Get<Dropdown>()->SetValueSilently(Localization::CurrentIndex()); }
+void LanguagePicker::ShowCurrent() {
+    Get<Dropdown>()->SetValueSilently(Localization::CurrentIndex());
+}
 
 }  // namespace engine

@@ -30,7 +30,9 @@ protected:
 /// Something that a canvas draws in a rect.
 class Graphic : public Widget {
 public:
-    static void Describe(Fields<Graphic>& fields) { fields.Add("color", &Graphic::_color).Add("blocks", &Graphic::_blocks); }
+    static void Describe(Fields<Graphic>& fields) {
+        fields.Add("color", &Graphic::_color).Add("blocks", &Graphic::_blocks);
+    }
 
     Color GetColor() const { return _color; }
     void SetColor(Color color) { _color = color; }

@@ -7,7 +7,9 @@ namespace {
 
 using Vertices = std::vector<DrawVertex>;
 
-Vec2 UvAt(Vec2 point, const Area& area, const Area& uv) { return uv.min + uv.Size() * (point - area.min) / area.Size(); }
+Vec2 UvAt(Vec2 point, const Area& area, const Area& uv) {
+    return uv.min + uv.Size() * (point - area.min) / area.Size();
+}
 
 /// Adds as much of the quad as lies in `shown`.
 void AddCropped(Vertices& quads, const Area& area, const Area& uv, const Area& shown) {
@@ -56,8 +58,13 @@ Area Filled(Area area, FillDirection fill, float amount, Vec2 least = {}) {
 }  // namespace
 
 void Image::Describe(Fields<Image>& fields) {
-    fields.Base<Graphic>().Add("sprite", &Image::_sprite).Add("corner", &Image::_corner).Add("stretch", &Image::_stretch)
-        .Add("fill", &Image::_fill).Add("fillAmount", &Image::_fillAmount).Add("additive", &Image::_additive);
+    fields.Base<Graphic>()
+        .Add("sprite", &Image::_sprite)
+        .Add("corner", &Image::_corner)
+        .Add("stretch", &Image::_stretch)
+        .Add("fill", &Image::_fill)
+        .Add("fillAmount", &Image::_fillAmount)
+        .Add("additive", &Image::_additive);
 }
 
 void Image::Paint(DrawList& list, const Brush& brush) const {
@@ -69,7 +76,8 @@ void Image::Paint(DrawList& list, const Brush& brush) const {
 
 void Image::RequireDetail() const {
     const Vec2 enlargement = GetRect().Size() / Vec2(_sprite->Size());
-    _sprite->RequireDetail(std::min(enlargement.x, enlargement.y) * static_cast<float>(Screen::DevicePixels().x) / Screen::WIDTH);
+    _sprite->RequireDetail(std::min(enlargement.x, enlargement.y) * static_cast<float>(Screen::DevicePixels().x) /
+                           Screen::WIDTH);
 }
 
 Vertices Image::Quads() const {

@@ -4,7 +4,9 @@
 
 namespace engine {
 
-void Joystick::Describe(Fields<Joystick>& fields) { fields.Add("base", &Joystick::_base).Add("knob", &Joystick::_knob); }
+void Joystick::Describe(Fields<Joystick>& fields) {
+    fields.Add("base", &Joystick::_base).Add("knob", &Joystick::_knob);
+}
 
 void Joystick::PointerDown(const PointerEvent& event) {
     _base->Owner().SetActive(true);
@@ -29,6 +31,8 @@ void Joystick::LetGo() {
     _base->Owner().SetActive(false);
 }
 
-void Joystick::MoveBase(Vec2 center) { _base->Owner().SetLocalPosition({center, 0}); }
+void Joystick::MoveBase(Vec2 center) {
+    _base->Owner().SetLocalPosition({center, 0});
+}
 
 }  // namespace engine

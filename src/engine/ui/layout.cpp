@@ -25,7 +25,9 @@ Vec2 PreferredSizeOf(const Rect& rect) {
 
 }  // namespace
 
-void Layout::Invalidate() { layouts->stale = true; }
+void Layout::Invalidate() {
+    layouts->stale = true;
+}
 
 void Layout::ArrangeAll() {
     if (std::exchange(layouts->safeArea, Screen::SafeArea()) != Screen::SafeArea()) Invalidate();
@@ -43,14 +45,19 @@ void Layout::Enabled() {
     Invalidate();
 }
 
-void Layout::Disabled() { layouts->active.Remove(*this); }
+void Layout::Disabled() {
+    layouts->active.Remove(*this);
+}
 
 void LayoutElement::Describe(Fields<LayoutElement>& fields) {
     fields.Add("preferredSize", &LayoutElement::preferredSize).Add("ignore", &LayoutElement::ignore);
 }
 
 void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
-    fields.Add("align", &LayoutGroup::_align).Add("padding", &LayoutGroup::_padding).Add("spacing", &LayoutGroup::_spacing).Add("fit", &LayoutGroup::_fit);
+    fields.Add("align", &LayoutGroup::_align)
+        .Add("padding", &LayoutGroup::_padding)
+        .Add("spacing", &LayoutGroup::_spacing)
+        .Add("fit", &LayoutGroup::_fit);
 }
 
 void LayoutGroup::SetAlignment(Align align) {

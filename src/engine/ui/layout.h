@@ -55,7 +55,9 @@ protected:
 /// Children one after another along an axis.
 class LineLayout : public LayoutGroup {
 public:
-    static void Describe(Fields<LineLayout>& fields) { fields.Base<LayoutGroup>().Add("stretch", &LineLayout::_stretch); }
+    static void Describe(Fields<LineLayout>& fields) {
+        fields.Base<LayoutGroup>().Add("stretch", &LineLayout::_stretch);
+    }
 
 protected:
     explicit LineLayout(int axis) : _axis(axis) {}

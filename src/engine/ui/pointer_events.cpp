@@ -73,7 +73,8 @@ private:
     template <class Handler>
     void Send(const Ref<Object>& target, void (Handler::*method)(const PointerEvent&)) const {
         for (const Ref<Component>& handler : HandlersOn<Handler>(target)) {
-            if (handler && handler->IsActiveAndEnabled()) handler->Notify([&] { (*handler.As<Handler>().*method)(_event); });
+            if (handler && handler->IsActiveAndEnabled())
+                handler->Notify([&] { (*handler.As<Handler>().*method)(_event); });
         }
     }
 
@@ -133,8 +134,12 @@ Ref<Object> TapTargetAt(Vec2 point) {
     return control && !control->TakesInput() ? nullptr : target;
 }
 
-bool IsPointerOverUi() { return touch->IsOverUi(); }
+bool IsPointerOverUi() {
+    return touch->IsOverUi();
+}
 
-void DispatchPointerEvents() { touch->Advance(); }
+void DispatchPointerEvents() {
+    touch->Advance();
+}
 
 }  // namespace engine

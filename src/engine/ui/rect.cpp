@@ -17,8 +17,13 @@ PerRun<ActiveList<Rect>> activeRects;
 }  // namespace
 
 void Rect::Describe(Fields<Rect>& fields) {
-    fields.Order(EXECUTION_ORDER).Add("anchor", &Rect::_anchors).Add("margin", &Rect::_margin).Add("pivot", &Rect::_pivot)
-        .Add("at", &Rect::_anchoredPosition).Add("size", &Rect::_sizeDelta).Add("_placedAt", &Rect::_placedAt);
+    fields.Order(EXECUTION_ORDER)
+        .Add("anchor", &Rect::_anchors)
+        .Add("margin", &Rect::_margin)
+        .Add("pivot", &Rect::_pivot)
+        .Add("at", &Rect::_anchoredPosition)
+        .Add("size", &Rect::_sizeDelta)
+        .Add("_placedAt", &Rect::_placedAt);
 }
 
 Rect& Rect::Of(Object& object) {
@@ -48,11 +53,21 @@ Vec2 Rect::AnchoredPosition() const {
     return _placedArea ? position - AnchorPoint() : _anchoredPosition + position - _placedAt;
 }
 
-void Rect::SetAnchoredPosition(Vec2 position) { Change([&] { _anchoredPosition = position; }); }
-void Rect::SetSizeDelta(Vec2 sizeDelta) { Change([&] { _sizeDelta = sizeDelta; }); }
-void Rect::SetAnchors(const Anchors& anchors) { Change([&] { _anchors = anchors; }); }
-void Rect::SetPivot(Vec2 pivot) { Change([&] { _pivot = pivot; }); }
-void Rect::SetMargin(const Insets& margin) { Change([&] { _margin = margin; }); }
+void Rect::SetAnchoredPosition(Vec2 position) {
+    Change([&] { _anchoredPosition = position; });
+}
+void Rect::SetSizeDelta(Vec2 sizeDelta) {
+    Change([&] { _sizeDelta = sizeDelta; });
+}
+void Rect::SetAnchors(const Anchors& anchors) {
+    Change([&] { _anchors = anchors; });
+}
+void Rect::SetPivot(Vec2 pivot) {
+    Change([&] { _pivot = pivot; });
+}
+void Rect::SetMargin(const Insets& margin) {
+    Change([&] { _margin = margin; });
+}
 
 Area Rect::LocalArea() const {
     const Vec2 size = Size();
@@ -88,9 +103,13 @@ Vec2 Rect::FromScreen(Vec2 screenPoint) const {
     return glm::inverse(axes) * (screenPoint - origin) * SPAN;
 }
 
-void Rect::Refresh() { Change([] {}); }
+void Rect::Refresh() {
+    Change([] {});
+}
 
-void Rect::RefreshAll() { activeRects->ForEach([](Rect& rect) { rect.Refresh(); }); }
+void Rect::RefreshAll() {
+    activeRects->ForEach([](Rect& rect) { rect.Refresh(); });
+}
 
 void Rect::Enabled() {
     activeRects->Add(*this);

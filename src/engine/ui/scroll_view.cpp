@@ -18,7 +18,11 @@ constexpr float RESTING_DISTANCE = 0.5f;
 
 void ScrollView::Describe(Fields<ScrollView>& fields) {
     // After the game's late updates, to see whether one of them has moved the content.
-    fields.Order(1).Add("content", &ScrollView::_content).Add("horizontal", &ScrollView::_horizontal).Add("vertical", &ScrollView::_vertical).Add("inertia", &ScrollView::_inertia);
+    fields.Order(1)
+        .Add("content", &ScrollView::_content)
+        .Add("horizontal", &ScrollView::_horizontal)
+        .Add("vertical", &ScrollView::_vertical)
+        .Add("inertia", &ScrollView::_inertia);
 }
 
 void ScrollView::DragBegan(const PointerEvent& event) {

@@ -5,8 +5,13 @@
 namespace engine {
 
 void Slider::Describe(Fields<Slider>& fields) {
-    fields.Base<Control>().Add("value", &Slider::_value).Add("min", &Slider::_min).Add("max", &Slider::_max)
-        .Add("fill", &Slider::_fill).Add("handle", &Slider::_handle).Add("onChanged", &Slider::_onChanged);
+    fields.Base<Control>()
+        .Add("value", &Slider::_value)
+        .Add("min", &Slider::_min)
+        .Add("max", &Slider::_max)
+        .Add("fill", &Slider::_fill)
+        .Add("handle", &Slider::_handle)
+        .Add("onChanged", &Slider::_onChanged);
 }
 
 void Slider::SetValue(float value) {

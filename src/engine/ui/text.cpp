@@ -11,9 +11,19 @@ constexpr float SMALLEST_SHARE = 0.4f;
 }  // namespace
 
 void Text::Describe(Fields<Text>& fields) {
-    fields.Base<Graphic>().Add("text", &Text::_text).Add("term", &Text::_term).Add("values", &Text::_values).Add("font", &Text::_font)
-        .Add("style", &Text::_style).Add("sprites", &Text::_sprites).Add("size", &Text::_size).Add("minSize", &Text::_minSize)
-        .Add("lineSpacing", &Text::_lineSpacing).Add("align", &Text::_align).Add("autoSize", &Text::_autoSize).Add("wrap", &Text::_wrap);
+    fields.Base<Graphic>()
+        .Add("text", &Text::_text)
+        .Add("term", &Text::_term)
+        .Add("values", &Text::_values)
+        .Add("font", &Text::_font)
+        .Add("style", &Text::_style)
+        .Add("sprites", &Text::_sprites)
+        .Add("size", &Text::_size)
+        .Add("minSize", &Text::_minSize)
+        .Add("lineSpacing", &Text::_lineSpacing)
+        .Add("align", &Text::_align)
+        .Add("autoSize", &Text::_autoSize)
+        .Add("wrap", &Text::_wrap);
 }
 
 Text::Text() = default;
@@ -51,17 +61,27 @@ void Text::SetSprites(SpriteSet sprites) {
     _block.reset();
 }
 
-float Text::FontSize() const { return Block().FontSize(); }
+float Text::FontSize() const {
+    return Block().FontSize();
+}
 
 void Text::SetFontSize(float size) {
     _size = size;
     Layout::Invalidate();
 }
 
-Vec2 Text::PreferredSize() const { return Block().SizeAt(_size); }
-int Text::LineCount() const { return Block().LineCount(); }
-bool Text::Overflows() const { return Block().Overflows(); }
-bool Text::HasAllGlyphs() const { return Block().HasAllGlyphs(); }
+Vec2 Text::PreferredSize() const {
+    return Block().SizeAt(_size);
+}
+int Text::LineCount() const {
+    return Block().LineCount();
+}
+bool Text::Overflows() const {
+    return Block().Overflows();
+}
+bool Text::HasAllGlyphs() const {
+    return Block().HasAllGlyphs();
+}
 
 void Text::Paint(DrawList& list, const Brush& brush) const {
     if (GetText().empty()) return;
@@ -72,9 +92,12 @@ void Text::Paint(DrawList& list, const Brush& brush) const {
 TextBlock& Text::Block() const {
     const std::string& text = GetText();
     if (!_block || !_block->Shows(text, _font)) _block = std::make_unique<TextBlock>(text, _font);
-    _block->Fit({.area = GetRect().LocalArea(), .size = _size,
+    _block->Fit({.area = GetRect().LocalArea(),
+                 .size = _size,
                  .minSize = _autoSize ? std::min(_size, _minSize.value_or(_size * SMALLEST_SHARE)) : _size,
-                 .lineSpacing = _lineSpacing, .align = _align, .wrap = _wrap});
+                 .lineSpacing = _lineSpacing,
+                 .align = _align,
+                 .wrap = _wrap});
     return *_block;
 }
 

@@ -30,7 +30,10 @@ Ref<Sprite> SpriteNamed(const std::string& name, const SpriteSet& sprites) {
 }  // namespace
 
 TextBlock::TextBlock(std::string text, Ref<Font> font)
-    : _text(std::move(text)), _font(std::move(font)), _fontVersion(Font::Version()), _shaped(_text, (_font ? _font : Font::Default())->Faces()) {}
+    : _text(std::move(text)),
+      _font(std::move(font)),
+      _fontVersion(Font::Version()),
+      _shaped(_text, (_font ? _font : Font::Default())->Faces()) {}
 
 bool TextBlock::Shows(const std::string& text, const Ref<Font>& font) const {
     return _text == text && _font == font && _fontVersion == Font::Version();
@@ -53,12 +56,14 @@ void TextBlock::Fit(const Frame& frame) {
 
 TextBlock::Lines TextBlock::WrapAt(float fontSize) const {
     const float width = _frame->area.Size().x;
-    return _shaped.Wrap(_frame->wrap && width > 0 && fontSize > 0 ? width / fontSize : std::numeric_limits<float>::infinity());
+    return _shaped.Wrap(_frame->wrap && width > 0 && fontSize > 0 ? width / fontSize
+                                                                  : std::numeric_limits<float>::infinity());
 }
 
 Vec2 TextBlock::EmsOf(const Lines& lines) const {
     if (lines.empty()) return {};
-    return {std::ranges::max(lines, {}, &ShapedText::Line::width).width, LINE_HEIGHT + _frame->lineSpacing * static_cast<float>(lines.size() - 1)};
+    return {std::ranges::max(lines, {}, &ShapedText::Line::width).width,
+            LINE_HEIGHT + _frame->lineSpacing * static_cast<float>(lines.size() - 1)};
 }
 
 bool TextBlock::IsInsideFrame(Vec2 size) const {
@@ -92,8 +97,10 @@ void TextBlock::AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteS
     const auto placed = [&](Vec2 min, Vec2 max) { return Area{pen + min * _fontSize, pen + max * _fontSize}; };
     if (glyph.style.sprite >= 0) {
         const Ref<Sprite> sprite = SpriteNamed(_shaped.Sprites()[glyph.style.sprite], sprites);
-        const Area square = placed({0, LINE_MIDDLE - glyph.advance / 2}, {glyph.advance, LINE_MIDDLE + glyph.advance / 2});
-        if (sprite) _quads->push_back({Quad::Kind::Picture, sprite.Get(), FitInside(square, sprite->Size()), WHOLE_PICTURE});
+        const Area square =
+            placed({0, LINE_MIDDLE - glyph.advance / 2}, {glyph.advance, LINE_MIDDLE + glyph.advance / 2});
+        if (sprite)
+            _quads->push_back({Quad::Kind::Picture, sprite.Get(), FitInside(square, sprite->Size()), WHOLE_PICTURE});
     } else if (glyph.face.typeface && !glyph.blank) {
         const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(glyph.face, glyph.id);
         const float scale = glyph.style.scale * glyph.face.scale;
@@ -101,11 +108,14 @@ void TextBlock::AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteS
         if (entry.page) _quads->push_back({Quad::Kind::Letter, entry.page, area, entry.uv, glyph.style.color});
     }
     if (glyph.style.underlined) {
-        _quads->push_back({Quad::Kind::Underline, nullptr, placed({0, UNDERLINE_BOTTOM}, {glyph.advance, UNDERLINE_TOP}), WHOLE_PICTURE, glyph.style.color});
+        _quads->push_back({Quad::Kind::Underline, nullptr,
+                           placed({0, UNDERLINE_BOTTOM}, {glyph.advance, UNDERLINE_TOP}), WHOLE_PICTURE,
+                           glyph.style.color});
     }
 }
 
-void TextBlock::Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style, const SpriteSet& sprites) {
+void TextBlock::Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style,
+                      const SpriteSet& sprites) {
     if (!_quads) BuildQuads(sprites);
     const Mat4 matrix = brush.warp * toWorld;
     const Vec4 tint = brush.tint.ToVec4() * Vec4(1, 1, 1, color.a);
@@ -115,7 +125,8 @@ void TextBlock::Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, C
             DrawStyle drawStyle = brush.StyleFor(quad.texture);
             if (kind == Quad::Kind::Letter) drawStyle.shader = DrawShader::DistanceField;
             drawStyle.dilate = dilate;
-            list.AddQuads(drawStyle, QuadOf({quad.area.min + offset, quad.area.max + offset}, quad.uv, colorOf(quad)), matrix, tint);
+            list.AddQuads(drawStyle, QuadOf({quad.area.min + offset, quad.area.max + offset}, quad.uv, colorOf(quad)),
+                          matrix, tint);
         }
     };
 

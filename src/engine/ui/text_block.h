@@ -31,7 +31,8 @@ public:
     bool Overflows() const { return !IsInsideFrame(SizeAt(_fontSize)); }
     bool HasAllGlyphs() const { return _shaped.MissingCharacters() == 0; }
 
-    void Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style, const SpriteSet& sprites);
+    void Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style,
+               const SpriteSet& sprites);
 
 private:
     using Lines = std::vector<ShapedText::Line>;

@@ -13,8 +13,12 @@ void PutInWorld(Object& object, Vec2 size) {
 
 }  // namespace
 
-void WorldText::Created() { PutInWorld(Owner(), {}); }
+void WorldText::Created() {
+    PutInWorld(Owner(), {});
+}
 
-void WorldSprite::Created() { PutInWorld(Owner(), _size); }
+void WorldSprite::Created() {
+    PutInWorld(Owner(), _size);
+}
 
 }  // namespace engine
