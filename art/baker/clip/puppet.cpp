@@ -93,6 +93,7 @@ public:
         PoseCarriedThing();
         BonePose& hips = _pose["Hips"];
         hips.turn = Euler(Vector(_controls[Turn])) * hips.turn;
+        hips.move = About(UP, _controls[Turn][1]) * hips.move;
         const float lowest = LowestPoint();
         hips.move.y -= lowest < 0 ? lowest : lowest * _controls[Ground][0];
         hips.move += Vector(_controls[Move]);
