@@ -4,7 +4,7 @@
 
 namespace baker {
 
-/// The advertisement for "Jelly Hop", an invented game: a square, silent, seamlessly looping Ogg Theora file.
+/// The advertisement for "Jelly Hop", an invented game: a square, silent, looping Ogg Theora file.
 std::string BakePromoVideo();
 
 }  // namespace baker
