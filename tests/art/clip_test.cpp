@@ -4,6 +4,8 @@
 
 #include <gmock/gmock.h>
 
+#include "art_folder.h"
+
 #include "baker/clip/clip_jobs.h"
 #include "baker/clip/puppet.h"
 
@@ -37,7 +39,7 @@ protected:
         return methods;
     }
 
-    const Path art = ART_FOLDER;
+    const Path art = ArtFolder();
     const Model skeleton = ReadSkeleton(Recipe::Load(art / "characters/skeleton.yaml"));
     const Recipe poses = Recipe::Load(art / "clips/poses.yaml");
     std::map<std::string, Clip> shipped;

@@ -5,6 +5,8 @@
 
 #include <gmock/gmock.h>
 
+#include "art_folder.h"
+
 #include "baker/sound/notation.h"
 #include "baker/sound/voice.h"
 
@@ -19,7 +21,7 @@ using testing::ThrowsMessage;
 /// The first channel of a baked sound.
 std::vector<int> Samples(const Recipe& sound) {
     constexpr size_t CHANNELS_AT = 22, DATA_AT = 44;
-    const std::string wav = BakeSound(sound, Recipe::Load(Path(ART_FOLDER) / "sounds/voices.yaml"));
+    const std::string wav = BakeSound(sound, Recipe::Load(ArtFolder() / "sounds/voices.yaml"));
     std::vector<int> samples;
     for (size_t at = DATA_AT; at < wav.size(); at += 2 * size_t(wav[CHANNELS_AT])) {
         int16_t sample = 0;
@@ -49,7 +51,7 @@ TEST(SoundTest, ChordTonesLieInTheOctaveAboveTheLowNote) {
 }
 
 TEST(SoundTest, NoShippedSoundClipsOrClicksAtItsEnds) {
-    for (const Path& file : RecipeFiles(Path(ART_FOLDER) / "sounds")) {
+    for (const Path& file : RecipeFiles(ArtFolder() / "sounds")) {
         if (file.stem() == "voices") continue;
         const Recipe sounds = Recipe::Load(file);
         for (const Recipe& sound : sounds.Items()) {

@@ -184,7 +184,7 @@ private:
         }
         _pose[Bone("Arm", side)].turn = glm::inverse(shoulder) * upper;
         _pose[Bone("ForeArm", side)].turn = About(RIGHT, joint);
-        _pose[Bone("Hand", side)].turn = About(FORWARD, side.sign * wrist);
+        _pose[Bone("Hand", side)].turn = About(FORWARD, side.sign * wrist * (1 - _controls[side.hold][3]));
         _pose[Bone("Finger_b_00", side)].turn = About(FORWARD, -side.sign * fist);
     }
 
