@@ -5,7 +5,6 @@
 #include <gmock/gmock.h>
 
 #include "art_folder.h"
-
 #include "baker/clip/clip_jobs.h"
 #include "baker/clip/puppet.h"
 

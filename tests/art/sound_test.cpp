@@ -6,7 +6,6 @@
 #include <gmock/gmock.h>
 
 #include "art_folder.h"
-
 #include "baker/sound/notation.h"
 #include "baker/sound/voice.h"
 

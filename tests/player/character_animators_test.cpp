@@ -10,8 +10,8 @@ namespace {
 class CharacterAnimatorsTest : public EngineTest {
 protected:
     Ref<Animator> Character(const std::string& controller) {
-        const auto character = Spawn(
-            fmt::format("{{template: models/characters/Default, components: [Animator: {{controller: {}}}]}}", controller));
+        const auto character = Spawn(fmt::format(
+            "{{template: models/characters/Default, components: [Animator: {{controller: {}}}]}}", controller));
         Step();
         return character->Get<Animator>();
     }
