@@ -27,20 +27,47 @@ void ModelPainter::Gather(std::span<Model* const> models, bool shadows, Filter w
     }
 }
 
+void ModelPainter::Project(const Pass& pass) {
+    // Covers any difference between this arithmetic and the driver's.
+    constexpr float MARGIN = 0.04f;
+    const Vec2 size = pass.size;
+    _pixels.resize(_vertices.size());
+    for (size_t i = 0; i < _vertices.size(); ++i) {
+        const Vec4 clip = pass.view.worldToClip * Vec4(_vertices[i].position, 1);
+        const Vec2 at = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * size;
+        if (clip.w > 0 && !std::isnan(at.x + at.y)) {
+            const Vec2 onSurface = glm::clamp(at, Vec2(0), size);
+            _pixels[i] = {glm::ivec2(onSurface + (0.5f - MARGIN)), glm::ivec2(onSurface + (0.5f + MARGIN)) - 1};
+        } else {
+            _pixels[i] = {glm::ivec2(0), pass.size};
+        }
+    }
+}
+
 void ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces) {
     const auto& source = piece.model->GetMesh()->Shape().parts[piece.part].indices;
-    const Vertex* vertices = _vertices.data() + piece.firstVertex;
     const bool wantsFacing = (faces == Faces::Front) != piece.model->IsMirrored();
+    // A shader that works on single models may move their vertices.
+    const bool anySize = piece.material->GetShader()->Source().perModel;
 
     size_t end = _indices.size();
     _indices.resize(end + source.size());
     for (size_t i = 0; i < source.size(); i += 3) {
-        const glm::vec3 a = vertices[source[i]].position;
-        const glm::vec3 normal = glm::cross(vertices[source[i + 1]].position - a, vertices[source[i + 2]].position - a);
-        const bool facing = glm::dot(normal, glm::vec3(eye) - a * eye.w) > 0;
+        const std::uint32_t a = source[i] + piece.firstVertex;
+        const std::uint32_t b = source[i + 1] + piece.firstVertex;
+        const std::uint32_t c = source[i + 2] + piece.firstVertex;
+        const Vec3 corner = _vertices[a].position;
+        const Vec3 normal = glm::cross(_vertices[b].position - corner, _vertices[c].position - corner);
+        const bool facing = glm::dot(normal, Vec3(eye) - corner * eye.w) > 0;
+        const glm::ivec2 first = glm::min(glm::min(_pixels[a].after, _pixels[b].after), _pixels[c].after);
+        const glm::ivec2 last = glm::max(glm::max(_pixels[a].before, _pixels[b].before), _pixels[c].before);
+        const bool spansPixel = std::min(last.x - first.x, last.y - first.y) >= 0;
+
         // Writing every face and keeping only some avoids a branch that cannot be predicted.
-        for (size_t corner = 0; corner < 3; ++corner) _indices[end + corner] = source[i + corner] + piece.firstVertex;
-        end += faces == Faces::Both || facing == wantsFacing ? 3 : 0;
+        _indices[end] = a;
+        _indices[end + 1] = b;
+        _indices[end + 2] = c;
+        end += 3 * ((faces == Faces::Both || facing == wantsFacing) && (anySize || spansPixel));
     }
     _indices.resize(end);
 }
@@ -57,6 +84,7 @@ void ModelPainter::AddBatch(const Piece& piece, glm::vec4 eye, Faces faces, bool
 
 void ModelPainter::DrawPieces(const Pass& pass) {
     if (_pieces.empty()) return;
+    Project(pass);
     _batches.clear();
     for (const Piece& piece : _pieces) {
         AddBatch(piece, pass.Eye(), piece.material->IsTwoSided() ? Faces::Both : Faces::Front, false);
@@ -98,9 +126,10 @@ void ModelPainter::DrawTransparent(std::span<Model* const> models, const Pass& p
     DrawPieces(pass);
 }
 
-void ModelPainter::DrawShadows(std::span<Model* const> models, glm::vec3 toLight) {
+void ModelPainter::DrawShadows(std::span<Model* const> models, const Pass& fromLight) {
     Gather(models, false, [](const Material& material) { return material.CastsShadows(); });
-    for (const Piece& piece : _pieces) AddFaces(piece, glm::vec4(toLight, 0), Faces::Back);
+    Project(fromLight);
+    for (const Piece& piece : _pieces) AddFaces(piece, fromLight.Eye(), Faces::Back);
     if (_indices.empty()) return;
     _buffer.Upload(_vertices, _indices);
     _buffer.Draw(0, _indices.size());

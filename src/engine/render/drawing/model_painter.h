@@ -13,15 +13,16 @@ class Model;
 
 /// Draws models with one draw for each material.
 ///
-/// Models keep their vertices in world space, so batching them is copying. Faces that point away are left out here
-/// rather than by OpenGL, because a software driver would first shade their vertices on a single core.
+/// Models keep their vertices in world space, so batching them is copying. Faces that point away or fall between
+/// pixels, as most of a distant prop's do, are left out here rather than by OpenGL: a software driver would first shade
+/// their vertices, on a single core.
 class ModelPainter {
 public:
     void DrawOpaque(std::span<Model* const> models, const Pass& pass);
     /// Draws the see-through parts, in the order given.
     void DrawTransparent(std::span<Model* const> models, const Pass& pass);
     /// Draws the faces that point away from the light, which cannot shadow themselves. Needs a program in use.
-    void DrawShadows(std::span<Model* const> models, glm::vec3 toLight);
+    void DrawShadows(std::span<Model* const> models, const Pass& fromLight);
 
     static bool CastsAnyShadow(const Model& model);
     static bool HasTransparentParts(const Model& model);
@@ -44,8 +45,15 @@ private:
         size_t indexCount;
     };
 
+    /// The nearest pixel centres on the surface at or after a vertex, and at or before it.
+    struct PixelsAround {
+        glm::ivec2 after;
+        glm::ivec2 before;
+    };
+
     template <class Filter>
     void Gather(std::span<Model* const> models, bool shadows, Filter wanted);
+    void Project(const Pass& pass);
     void AddFaces(const Piece& piece, glm::vec4 eye, Faces faces);
     void AddBatch(const Piece& piece, glm::vec4 eye, Faces faces, bool outline);
     void DrawPieces(const Pass& pass);
@@ -53,6 +61,7 @@ private:
     std::vector<Piece> _pieces;
     std::vector<Batch> _batches;
     std::vector<Vertex> _vertices;
+    std::vector<PixelsAround> _pixels;  ///< One for each vertex.
     std::vector<std::uint32_t> _indices;
     gl::TriangleBuffer _buffer;
 };
