@@ -73,7 +73,8 @@ void ShadowMap::Draw(const Camera& camera, float distance, std::span<Model* cons
     glDepthMask(GL_TRUE);
     glClear(GL_DEPTH_BUFFER_BIT);
     program->Set("uWorldToClip", worldToClip);
-    painter.DrawShadows(_casters, {.view = {.worldToClip = worldToClip, .forward = -pass.toLight}, .size = glm::ivec2(SIZE)});
+    painter.DrawShadows(_casters,
+                        {.view = {.worldToClip = worldToClip, .forward = -pass.toLight}, .size = glm::ivec2(SIZE)});
     _target.BindTexture(Pass::SHADOW_UNIT);
 
     const glm::mat4 clipToTexture = glm::scale(glm::translate(glm::mat4(1), glm::vec3(0.5f)), glm::vec3(0.5f));
