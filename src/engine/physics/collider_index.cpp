@@ -58,7 +58,7 @@ void ColliderIndex::Read(Proxy& proxy) {
         proxy.trigger = proxy.collider->IsTrigger();
         proxy.surface = proxy.collider->Material() ? Surface(*proxy.collider->Material()) : Surface{};
         const Ref<Rigidbody> owner = proxy.collider->AttachedBody();
-        Attach(proxy, owner ? &Body::Of(*owner) : nullptr);
+        Attach(proxy, owner && owner->IsActiveAndEnabled() ? &Body::Of(*owner) : nullptr);
     }
     proxy.hasMoved |= !proxy.fresh && shape != proxy.shape;
     proxy.shape = shape;

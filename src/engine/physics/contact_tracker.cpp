@@ -176,7 +176,8 @@ void ContactTracker::Tell(const Contact& contact, bool second) {
     };
 
     const Object& object = own->Owner();
-    const Ref<Rigidbody> body = own->AttachedBody();
+    const Proxy* proxy = ProxyOf(own);
+    const Ref<Rigidbody> body = proxy == nullptr || proxy->body != nullptr ? own->AttachedBody() : nullptr;
     if (!object.IsActiveInHierarchy()) return;
     tellAllOn(object);
     if (body && &body->Owner() != &object && body->IsActiveAndEnabled()) tellAllOn(body->Owner());

@@ -14,6 +14,8 @@ constexpr float FASTEST_LIMB_SPIN = 15.0f;
 /// The share of its way to the target that a fully pulled body covers in one step.
 constexpr float CATCH_UP = 0.4f;
 constexpr float MUSCLE_GRIP = 0.9f;
+constexpr float STILL_SPEED = 0.2f;
+constexpr float SETTLING_TIME = 0.7f;
 
 PerRun<ActiveList<Puppet>> puppets;
 
@@ -135,6 +137,17 @@ void Puppet::Drive(float seconds) {
             if (alive) Pull(limb, seconds);
         }
     }
+    Settle(seconds);
+}
+
+/// Left to itself, a limp arm can roll on the spot for ever and keep the whole puppet awake.
+void Puppet::Settle(float seconds) {
+    const auto isStill = [](const Limb& limb) { return glm::length(limb.body->Velocity()) < STILL_SPEED; };
+    const bool isLying = !IsHeld() && !alive && std::ranges::all_of(_limbs, isStill);
+    _stillFor = isLying ? _stillFor + seconds : 0.0f;
+    if (_stillFor < SETTLING_TIME) return;
+    _stillFor = 0.0f;
+    for (const Limb& limb : _limbs) limb.body->Sleep();
 }
 
 /// Works on velocities, which is as stable at any weight and mass as forces are only when tuned.

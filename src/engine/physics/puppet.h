@@ -82,10 +82,12 @@ private:
     void ReadAnimation();
     void Drive(float seconds);
     void Pull(const Limb& limb, float seconds) const;
+    void Settle(float seconds);
     void Show();
 
     PuppetSetup _setup;
     std::vector<Limb> _limbs;  ///< Parents first.
+    float _stillFor = 0.0f;
 };
 
 }  // namespace engine
