@@ -4,14 +4,11 @@
 #include <thread>
 
 namespace app {
-namespace {
 
-constexpr std::chrono::nanoseconds FRAME_TIME(1'000'000'000 / 60);
-
-}  // namespace
-
-void FramePacer::WaitForNextFrame() {
-    _due = std::max<Clock::time_point>(_due + FRAME_TIME, Clock::now());
+void FramePacer::WaitForNextFrame(double framesPerSecond) {
+    if (framesPerSecond <= 0) return;
+    const std::chrono::duration<double> frameTime(1 / framesPerSecond);
+    _due = std::max(_due + std::chrono::duration_cast<Clock::duration>(frameTime), Clock::now());
     std::this_thread::sleep_until(_due);
 }
 

@@ -4,11 +4,11 @@
 
 namespace app {
 
-/// Holds the loop to 60 frames a second, whatever the display's own rate.
+/// Keeps the loop from running faster than a given rate.
 class FramePacer {
 public:
     /// Sleeps until the next frame is due. Time lost to a slow frame is not made up for with a burst.
-    void WaitForNextFrame();
+    void WaitForNextFrame(double framesPerSecond);
 
 private:
     using Clock = std::chrono::steady_clock;

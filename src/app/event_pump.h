@@ -1,0 +1,12 @@
+#pragma once
+
+#include "engine/render/window.h"
+#include "engine/scene/application.h"
+
+namespace app {
+
+/// Passes on what has happened to the window: the mouse or the first finger becomes the pointer, going to the
+/// background pauses the application, and closing asks it to quit.
+void PumpEvents(engine::Application& application, const engine::Window& window);
+
+}  // namespace app
