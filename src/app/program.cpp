@@ -20,6 +20,7 @@ namespace app {
 namespace {
 
 constexpr const char* GAME_NAME = "Shimra";
+constexpr float ICON_SCALE = 0.5f;
 constexpr int PAUSED_FRAME_RATE = 20;
 /// A display that sets the pace itself is given a little room, so that the two clocks never fight over a frame.
 constexpr double SYNCHRONISED_HEADROOM = 1.02;
@@ -71,6 +72,7 @@ void Play(const CommandLine& commandLine) {
 
     Application application(options);
     Window& window = Graphics::OpenWindow({.title = GAME_NAME, .size = commandLine.windowSize});
+    if (const auto icon = Assets::FindFile("images/app_icon.svg")) window.SetIcon(ReadPicture(*icon, ICON_SCALE));
     InstallGame(application);
     if (!SoundDevice::Current().OpenSpeakers()) Log::Info("There is no sound device, so the game plays silently");
     StartGame();

@@ -1,5 +1,11 @@
 #include "foundation/foundation.h"
 
+#include "foundation/audio/vibration_config.h"
+#include "foundation/settings/player_settings.h"
+#include "foundation/settings/arena_config.h"
+#include "foundation/settings/guest_config.h"
+#include "foundation/settings/praise_settings.h"
+#include "foundation/ui/panel_buttons.h"
 #include "foundation/camera/camera_state_settings.h"
 #include "foundation/settings/ass_grow_settings.h"
 #include "foundation/settings/fight_shimrea_settings.h"
@@ -23,15 +29,15 @@ namespace {
 void RegisterSettings(Application& application) {
     using namespace Shimrea;
     using namespace Modules::Store;
-    application.Register<TouchSettings, AssGrowSettings, CameraStateSettings>();
+    application.Register<PlayerSettings, TouchSettings, AssGrowSettings, CameraStateSettings, VibrationConfig>();
     application.Register<GameSettings, LevelSettings, LevelSegmentsConfig, FightShimreaSettings>();
-    application.Register<ObstacleDroneSettings, ObstacleGirlsSettings>();
-    application.Register<MetaConfig, PlayerMetaConfig, NameEnemy>();
+    application.Register<ObstacleDroneSettings, ObstacleGirlsSettings, PraiseSettings>();
+    application.Register<MetaConfig, PlayerMetaConfig, GuestConfig, ArenaConfig, NameEnemy>();
     application.Register<StoreItemSettings, StoreItemSettingsExtended, StorePageSettings>();
 }
 
 void RegisterScreenStack(Application& application) {
-    application.Register<UI, Panel>();
+    application.Register<UI, Panel, ButtonBackUI, Parvel::OpenPanelById>();
     application.Register<UIExample::PanelExample, UIExample::DestroyablePanelExample, UIExample::OpenPanelButton>();
 }
 

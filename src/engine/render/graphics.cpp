@@ -62,6 +62,10 @@ Picture Graphics::Capture() {
     return picture;
 }
 
+void Graphics::Redraw() {
+    DrawFrame().Present();
+}
+
 bool Graphics::ShadowsOn() {
     return state->shadowsOn;
 }
@@ -79,7 +83,7 @@ void InstallRender(Application& application) {
     Template::AddImporter(".glb", ImportModel);
     application.On(Phase::Input, FollowWindowSize);
     application.On(Phase::AfterCameras, Model::UpdateVisibility);
-    application.On(Phase::Drawing, [] { DrawFrame().Present(); });
+    application.On(Phase::Drawing, Graphics::Redraw);
 }
 
 }  // namespace engine

@@ -21,6 +21,9 @@ public:
     static Picture Capture();
     static void Screenshot(const std::filesystem::path& png) { WritePng(Capture(), png); }
 
+    /// Shows the world as it is now, for a window that was uncovered while no frames run.
+    static void Redraw();
+
     static bool ShadowsOn();
     static void SetShadowsOn(bool on);
     static std::int64_t FramesDrawn();

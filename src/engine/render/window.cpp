@@ -107,6 +107,13 @@ void Window::Present() {
     }
 }
 
+void Window::SetIcon(Picture icon) {
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormatFrom(icon.pixels.data(), icon.size.x, icon.size.y, 32,
+                                                              icon.size.x * 4, SDL_PIXELFORMAT_RGBA32);
+    SDL_SetWindowIcon(_window, surface);
+    SDL_FreeSurface(surface);
+}
+
 int Window::ContextId() {
     return currentContext;
 }

@@ -4,6 +4,8 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/picture.h"
+
 struct SDL_Window;
 
 namespace engine {
@@ -29,6 +31,7 @@ public:
     void Present();
     /// Whether `Present` waits for the display's refresh; if not, the main loop has to keep the pace.
     bool IsSynchronised() const { return _synchronised; }
+    void SetIcon(Picture icon);
     SDL_Window* Native() const { return _window; }
 
     /// Differs for every context ever made, and is 0 while there is none.

@@ -1,0 +1,61 @@
+#include "app/event_pump.h"
+
+#include <SDL.h>
+
+#include "engine/input/pointer.h"
+#include "engine/render/graphics.h"
+
+using namespace engine;
+
+namespace app {
+namespace {
+
+/// From the window's points, counted from the top, to logical pixels, counted from the bottom.
+Vec2 ToScreen(const Window& window, int x, int y) {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window.Native(), &size.x, &size.y);
+    return Vec2(x, size.y - y) * (Screen::WIDTH / static_cast<float>(std::max(size.x, 1)));
+}
+
+void HandleWindowEvent(Application& application, const SDL_WindowEvent& event) {
+    switch (event.event) {
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+        case SDL_WINDOWEVENT_MINIMIZED:
+            // The finger's release will go to some other window.
+            Pointer::Cancel();
+            application.SetPaused(true);
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+        case SDL_WINDOWEVENT_RESTORED: application.SetPaused(false); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            if (application.IsPaused()) Guarded(Graphics::Redraw);
+            break;
+        default: break;
+    }
+}
+
+/// SDL reports the first finger on a touch screen as the left mouse button.
+void HandleButton(const Window& window, const SDL_MouseButtonEvent& event) {
+    if (event.button != SDL_BUTTON_LEFT) return;
+    const Vec2 position = ToScreen(window, event.x, event.y);
+    if (event.state == SDL_PRESSED) {
+        Pointer::Press(position);
+    } else {
+        Pointer::Move(position);
+        Pointer::Release();
+    }
+}
+
+}  // namespace
+
+void PumpEvents(Application& application, const Window& window) {
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+        if (event.type == SDL_QUIT) application.RequestQuit();
+        if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(application, event.window);
+        if (application.IsPaused()) continue;
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) HandleButton(window, event.button);
+        if (event.type == SDL_MOUSEMOTION) Pointer::Move(ToScreen(window, event.motion.x, event.motion.y));
+    }
+}
+
+}  // namespace app
