@@ -20,11 +20,7 @@ Vec2 ToScreen(const Window& window, int x, int y) {
 void HandleWindowEvent(Application& application, const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            // The finger's release will go to some other window.
-            Pointer::Cancel();
-            application.SetPaused(true);
-            break;
+        case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: application.SetPaused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -41,9 +37,12 @@ void HandleButton(const Window& window, const SDL_MouseButtonEvent& event) {
     if (event.state == SDL_PRESSED) {
         Pointer::Press(position);
     } else {
-        Pointer::Move(position);
-        Pointer::Release();
+        Pointer::Release(position);
     }
+}
+
+void HandleKeyUp(SDL_Keycode key) {
+    if (key >= SDLK_a && key <= SDLK_z) Keyboard::Release(static_cast<char>(key));
 }
 
 }  // namespace
@@ -55,6 +54,7 @@ void PumpEvents(Application& application, const Window& window) {
         if (application.IsPaused()) continue;
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) HandleButton(window, event.button);
         if (event.type == SDL_MOUSEMOTION) Pointer::Move(ToScreen(window, event.motion.x, event.motion.y));
+        if (event.type == SDL_KEYUP) HandleKeyUp(event.key.keysym.sym);
     }
 }
 

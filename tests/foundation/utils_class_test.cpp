@@ -17,7 +17,7 @@ TEST_F(UtilsClassTest, HeadingsRunClockwiseFromForward) {
 }
 
 TEST_F(UtilsClassTest, AShakeRunsOnRealTimeAndItsJoltsDoNotAddUp) {
-    const auto camera = Spawn("{tag: MainCamera, components: [Camera]}");
+    const auto camera = Spawn("components: [{Camera: {main: true}}]");
     Time::SetScale(0);
     UtilsClass::ShakeCamera(0.1f, 0.5f);
     RunFor(0.6);
