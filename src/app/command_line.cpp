@@ -15,7 +15,8 @@ glm::ivec2 ParseSize(const std::string& text) {
     glm::ivec2 size;
     if (sides.size() == 2) size = {engine::ParseInt(sides[0]).value_or(0), engine::ParseInt(sides[1]).value_or(0)};
     if (std::min(size.x, size.y) < SHORTEST_SIDE || std::max(size.x, size.y) > LONGEST_SIDE) {
-        throw CLI::ValidationError("--size", fmt::format("expected WxH, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
+        throw CLI::ValidationError("--size",
+                                   fmt::format("expected WxH, each from {} to {}", SHORTEST_SIDE, LONGEST_SIDE));
     }
     return size;
 }

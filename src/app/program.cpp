@@ -13,6 +13,7 @@
 #include "engine/audio/sound_device.h"
 #include "engine/render/graphics.h"
 #include "engine/storage/folder_lock.h"
+#include "engine/text/localization.h"
 
 using namespace engine;
 
@@ -43,11 +44,17 @@ LaunchOptions ChooseOptions(const CommandLine& commandLine, const Clock& clock) 
                           .dataDir = commandLine.dataDir,
                           .clock = &clock,
                           .seed = std::random_device()()};
-    if (options.dataDir.empty()) options.dataDir = AdoptPath(SDL_GetPrefPath("", GAME_NAME), "A place to save progress");
+    if (options.dataDir.empty())
+        options.dataDir = AdoptPath(SDL_GetPrefPath("", GAME_NAME), "A place to save progress");
 #ifndef NDEBUG
     options.debugBuild = true;
 #endif
     return options;
+}
+
+void TellDeviceLanguage() {
+    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
+    if (locales && locales->language) Localization::SetDeviceLanguage(locales->language);
 }
 
 void RunFrames(Application& application, const Window& window) {
@@ -65,15 +72,16 @@ void Play(const CommandLine& commandLine) {
     const LaunchOptions options = ChooseOptions(commandLine, clock);
     const FolderLock lock(options.dataDir);
     if (lock.IsRefused()) {
-        throw std::runtime_error(fmt::format(
-            "The game is already running on {}. Close that copy, or choose another folder with --data-dir.",
-            options.dataDir.string()));
+        throw std::runtime_error(
+            fmt::format("The game is already running on {}. Close that copy, or choose another folder with --data-dir.",
+                        options.dataDir.string()));
     }
 
     Application application(options);
     Window& window = Graphics::OpenWindow({.title = GAME_NAME, .size = commandLine.windowSize});
     if (const auto icon = Assets::FindFile("images/app_icon.svg")) window.SetIcon(ReadPicture(*icon, ICON_SCALE));
     InstallGame(application);
+    TellDeviceLanguage();
     if (!SoundDevice::Current().OpenSpeakers()) Log::Info("There is no sound device, so the game plays silently");
     StartGame();
     RunFrames(application, window);

@@ -101,6 +101,21 @@ TEST_F(ScreenStackTest, AWaitEndsWhenTheScreenBelowIsBackAndNeverOnceTheStackIsG
     EXPECT_TRUE(orphaned.IsRunning());
 }
 
+TEST_F(ScreenStackTest, ButtonsOpenScreensAndGoBack) {
+    const auto buttons = Spawn(R"(
+components: [Canvas]
+children:
+  - name: Open
+    components: [{Rect: {size: 200, at: [0, 300]}}, Image, {OpenPanelById: {_id: WinPanel}}, {Button: {onClick: OpenPanelById.OnClick}}]
+  - {name: Back, components: [{Rect: {size: 200}}, Image, Button, ButtonBackUI]}
+)");
+    Step();
+    EXPECT_TRUE(TapOn(buttons->Find("Open")));
+    EXPECT_EQ(Shown(), "Win");
+    EXPECT_TRUE(TapOn(buttons->Find("Back")));
+    EXPECT_EQ(Shown(), "Start");
+}
+
 TEST_F(ScreenStackTest, MissingScreensAreLoggedAndChangeNothing) {
     ui->CreateSinglePanel(Fade);
     EXPECT_THAT(TakeErrors(), ElementsAre(testing::HasSubstr("Fade")));

@@ -59,6 +59,7 @@ private:
 template <>
 struct Codec<LocalizedString> {
     static void Read(LocalizedString& value, const Data& data, const ReadContext& context);
+    static Data Write(const LocalizedString& value) { return value.IsSet() ? Data(value.Term()) : Data(); }
 };
 
 /// The asset settings/languages.

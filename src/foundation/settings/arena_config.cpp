@@ -1,6 +1,5 @@
 #include "foundation/settings/arena_config.h"
 
-
 using namespace engine;
 
 void ArenaConfigTypeInfo::Describe(Fields<ArenaConfigTypeInfo>& fields) {

@@ -1,6 +1,5 @@
 #include "foundation/settings/guest_config.h"
 
-
 using namespace engine;
 
 void GuestConfig::Describe(Fields<GuestConfig>& fields) {
@@ -8,10 +7,10 @@ void GuestConfig::Describe(Fields<GuestConfig>& fields) {
 }
 
 Ref<Material> GuestConfig::DrawMaterial() {
-if (_materialGuests.empty()) CopyList();
-if (_materialGuests.empty()) return {};
-const auto drawn = _materialGuests.begin() + Random().Range(0, static_cast<int>(_materialGuests.size()));
-const Ref<Material> material = *drawn;
-_materialGuests.erase(drawn);
-return material;
+    if (_materialGuests.empty()) CopyList();
+    if (_materialGuests.empty()) return {};
+    const auto drawn = _materialGuests.begin() + Random().Range(0, static_cast<int>(_materialGuests.size()));
+    const Ref<Material> material = *drawn;
+    _materialGuests.erase(drawn);
+    return material;
 }

@@ -67,12 +67,20 @@ void PlayerSettings::Describe(Fields<PlayerSettings>& fields) {
     fields.Add("_vibrationFanRun", &PlayerSettings::_vibrationFanRun);
 }
 
-float PlayerSettings::AngleBeam() const { return Saves::EasierPole.Value() ? _angleBeamEasy : _angleBeam; }
+float PlayerSettings::AngleBeam() const {
+    return Saves::EasierPole.Value() ? _angleBeamEasy : _angleBeam;
+}
 
-float PlayerSettings::SpeedAngleSideBeam() const { return Saves::EasierPole.Value() ? _speedAngleSideBeamEasy : _speedAngleSideBeam; }
+float PlayerSettings::SpeedAngleSideBeam() const {
+    return Saves::EasierPole.Value() ? _speedAngleSideBeamEasy : _speedAngleSideBeam;
+}
 
-float PlayerSettings::SidePullBeam(float angle) const { return (Saves::EasierPole.Value() ? _sidePullBeamEasy : _sidePullBeam).Evaluate(angle); }
+float PlayerSettings::SidePullBeam(float angle) const {
+    return (Saves::EasierPole.Value() ? _sidePullBeamEasy : _sidePullBeam).Evaluate(angle);
+}
 
-float PlayerSettings::JumpAssist() const { return Saves::EasierTrampoline.Value() ? _jumpAssistEasier : _jumpAssist; }
+float PlayerSettings::JumpAssist() const {
+    return Saves::EasierTrampoline.Value() ? _jumpAssistEasier : _jumpAssist;
+}
 
 }  // namespace Shimrea

@@ -1,7 +1,7 @@
 #include "foundation/utils/utils_class.h"
 
-#include "engine/input/pointer.h"
 #include "engine/render/camera.h"
+#include "engine/ui/pointer_events.h"
 #include "foundation/utils/function_updater.h"
 
 using namespace engine;
@@ -14,7 +14,7 @@ float UtilsClass::GetAngleFromVectorFloat(Vec3 dir) {
 }
 
 bool UtilsClass::IsPointerOverUI() {
-    return Pointer::IsOverUI();
+    return IsPointerOverUi();
 }
 
 void UtilsClass::ShakeCamera(float intensity, float timer) {
