@@ -5,7 +5,9 @@
 #include "engine/input/pointer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/render/graphics.h"
+#include "engine/render/particles.h"
 #include "engine/scene/application.h"
 #include "engine/text/font.h"
 #include "engine/ui/install_ui.h"
@@ -20,6 +22,8 @@ void InstallEngine(Application& application) {
     InstallPhysics(application);
     InstallNavigation(application);
     InstallAnimation(application);
+    InstallParticles(application);
+    InstallCameras(application);
     InstallText(application);
     InstallUi(application);
     InstallRender(application);
