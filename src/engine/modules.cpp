@@ -2,10 +2,10 @@
 
 #include "engine/animation/animation.h"
 #include "engine/audio/sound_source.h"
+#include "engine/camera/camera_brain.h"
 #include "engine/input/pointer.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/physics.h"
-#include "engine/camera/camera_brain.h"
 #include "engine/render/graphics.h"
 #include "engine/render/particles.h"
 #include "engine/scene/application.h"

@@ -107,21 +107,21 @@ void Animator::Advance() {
 
     const float delta = speed * (_unscaledTime ? Time::RealDelta() : Time::Delta());
     const Playback before = *_current;
-    const Blend blend = Run(*_current, delta, Pose::RESULT);
+    const Blend blend = Run(*_current, delta, AnimatedValues::RESULT);
     const double played = _current->played;
 
     _fadeLeft -= std::abs(delta);
     const bool isFading = _fadeLeft > 0;
     if (isFading) {
-        if (_leaving) Run(*_leaving, delta, Pose::FADING);
-        _pose.Mix(Pose::RESULT, Pose::FADING, _fadeLeft / _fadeLength);
+        if (_leaving) Run(*_leaving, delta, AnimatedValues::FADING);
+        _values.Mix(AnimatedValues::RESULT, AnimatedValues::FADING, _fadeLeft / _fadeLength);
     }
     const bool movesBones = blend.first && blend.first->movesBones;
     const bool isBlended = _controller->states[before.state].clips.size() > 1;
     _isSettled = !isFading && !movesBones && !isBlended && !blend.loops && played >= 1;
 
     // From here on game code runs, and may do anything to this animator.
-    _pose.Write(isFading);
+    _values.Write(isFading);
     if (blend.first) SendEvents(*blend.first, blend.loops, before, played);
 }
 
@@ -129,7 +129,7 @@ void Animator::Begin() {
     // Keyed clips note their authored values now; of a character's many bone clips only those played are bound.
     for (const AnimatorController::State& state : _controller->states) {
         for (const AnimatorController::BlendPoint& point : state.clips) {
-            if (!point.clip->movesBones) _pose.Bind(*point.clip, Owner());
+            if (!point.clip->movesBones) _values.Bind(*point.clip, Owner());
         }
     }
     Enter(_controller->start, 0, _controller->states[_controller->start].offset);
@@ -176,7 +176,7 @@ bool Animator::TryUse(const Transition& transition) {
 void Animator::Enter(size_t state, float fade, float startAt) {
     // An interrupted fade goes on from the pose that it had reached.
     _leaving = _fadeLeft > 0 ? std::nullopt : _current;
-    _pose.Copy(Pose::FADING, Pose::RESULT);
+    _values.Copy(AnimatedValues::FADING, AnimatedValues::RESULT);
     _current = Playback{state, startAt};
     _fadeLength = _fadeLeft = fade;
     _isSettled = false;
@@ -211,7 +211,7 @@ Animator::Blend Animator::BlendOf(size_t stateIndex) const {
 }
 
 /// Moves a playback on and samples it.
-Animator::Blend Animator::Run(Playback& playback, float delta, Pose::Sheet sheet) {
+Animator::Blend Animator::Run(Playback& playback, float delta, AnimatedValues::Sheet sheet) {
     const AnimatorController::State& state = _controller->states[playback.state];
     const Blend blend = BlendOf(playback.state);
     const float rate = state.speed * (state.speedParameter ? Parameter(*state.speedParameter) : 1);
@@ -220,10 +220,10 @@ Animator::Blend Animator::Run(Playback& playback, float delta, Pose::Sheet sheet
 
     const auto share =
         static_cast<float>(blend.loops ? playback.played - std::floor(playback.played) : playback.played);
-    _pose.Sample(sheet, blend.first, Clamp01(share), Owner());
+    _values.Sample(sheet, blend.first, Clamp01(share), Owner());
     if (blend.secondWeight > 0) {
-        _pose.Sample(Pose::SPARE, blend.second, Clamp01(share), Owner());
-        _pose.Mix(sheet, Pose::SPARE, blend.secondWeight);
+        _values.Sample(AnimatedValues::SPARE, blend.second, Clamp01(share), Owner());
+        _values.Mix(sheet, AnimatedValues::SPARE, blend.secondWeight);
     }
     return blend;
 }

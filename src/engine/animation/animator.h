@@ -6,8 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/animation/animated_values.h"
 #include "engine/animation/animator_controller.h"
-#include "engine/animation/pose.h"
 #include "engine/scene/component.h"
 
 namespace engine {
@@ -82,7 +82,7 @@ private:
 
     Blend BlendOf(size_t state) const;
     const Clip* Overridden(const Ref<Clip>& clip) const;
-    Blend Run(Playback& playback, float delta, Pose::Sheet sheet);
+    Blend Run(Playback& playback, float delta, AnimatedValues::Sheet sheet);
     void SendEvents(const Clip& clip, bool loops, Playback from, double to);
     void Send(const ClipEvent& event);
 
@@ -97,7 +97,7 @@ private:
     std::map<const Clip*, Ref<Clip>> _overrides;
     std::optional<Request> _request;
 
-    Pose _pose;
+    AnimatedValues _values;
     std::optional<Playback> _current;  ///< Empty until the first frame.
     std::optional<Playback> _leaving;  ///< Empty in a fade that starts from a still pose.
     float _fadeLength = 0;

@@ -5,6 +5,7 @@
 #include <type_traits>
 
 #include "engine/animation/ease.h"
+#include "engine/core/axis.h"
 #include "engine/scene/object.h"
 
 namespace engine {
@@ -61,8 +62,6 @@ Tween TweenProperty(const Ref<Target>& target, Get get, Set set,
                     std::remove_cvref_t<std::invoke_result_t<Get, Target&>> to, float seconds) {
     return TweenValue(*target, std::bind_front(get, target.Get()), std::bind_front(set, target.Get()), to, seconds);
 }
-
-enum class Axis { X, Y, Z };
 
 Tween TweenPosition(const Ref<Object>& object, Vec3 to, float seconds);
 Tween TweenLocalPosition(const Ref<Object>& object, Vec3 to, float seconds);

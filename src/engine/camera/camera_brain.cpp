@@ -77,7 +77,8 @@ void CameraBrain::Show(Vec3 shake) {
 }
 
 void InstallCameras(Application& application) {
-    application.Register<CameraBrain, VirtualCamera, Framing, TrackedDolly, CameraOffset, Recomposer, SmoothPath, PathCart>();
+    application
+        .Register<CameraBrain, VirtualCamera, Framing, TrackedDolly, CameraOffset, Recomposer, SmoothPath, PathCart>();
     application.On(Phase::Cameras, CameraBrain::DirectAll);
 }
 

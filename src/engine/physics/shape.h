@@ -2,15 +2,13 @@
 
 #include <optional>
 
-#include "engine/core/enum.h"
+#include "engine/core/axis.h"
 #include "engine/core/math.h"
 
 namespace engine {
 
 /// Things pop in from a scale of zero; their shapes stay at least this large.
 constexpr float LEAST_SHAPE_SIZE = 1e-3f;
-
-NAMED_ENUM(Axis, X, Y, Z);
 
 /// A collider's volume in the world: a box when it has no radius, otherwise everything within `radius` of a line
 /// along its own Y axis (a capsule, or a sphere when the line has no length).

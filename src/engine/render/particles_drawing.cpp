@@ -57,7 +57,8 @@ void Particles::DrawSprites(DrawList& list, const View& view, const DrawStyle& s
     vertices.reserve(_particles.size() * CORNERS.size());
     for (const Particle& particle : _particles) {
         const bool leads = _facing == ParticleFacing::Velocity;
-        const Plane plane = Turned(leads ? Leading(toWorld * Vec4(particle.velocity, 0), view) : usual, particle.angles);
+        const Plane plane =
+            Turned(leads ? Leading(toWorld * Vec4(particle.velocity, 0), view) : usual, particle.angles);
         const Vec3 center = toWorld * Vec4(particle.position, 1);
         const float height = SizeOf(particle) * scale;
         const Vec4 color = ColorOf(particle);
@@ -89,8 +90,8 @@ void Particles::DrawMeshes(DrawList& list, const View& view, const DrawStyle& st
         vertices.clear();
         for (const Vertex& vertex : shape.vertices) {
             const float light = Lerp(SHADE, 1, glm::dot(turn * vertex.normal, towardsLight));
-            vertices.push_back(
-                {center + turn * vertex.position * size, vertex.uv, Vec4(vertex.color) / 255.0f * Vec4(Vec3(light), 1)});
+            vertices.push_back({center + turn * vertex.position * size, vertex.uv,
+                                Vec4(vertex.color) / 255.0f * Vec4(Vec3(light), 1)});
         }
 
         const Vec3 sight = view.orthographic ? view.forward : center - view.position;
@@ -98,7 +99,8 @@ void Particles::DrawMeshes(DrawList& list, const View& view, const DrawStyle& st
         for (const MeshData::Part& part : shape.parts) {
             for (auto first = part.indices.begin(); part.indices.end() - first >= 3; first += 3) {
                 const Vec3 corner = vertices[first[0]].position;
-                const Vec3 normal = glm::cross(vertices[first[1]].position - corner, vertices[first[2]].position - corner);
+                const Vec3 normal =
+                    glm::cross(vertices[first[1]].position - corner, vertices[first[2]].position - corner);
                 if (glm::dot(normal, sight) < 0) facing.insert(facing.end(), first, first + 3);
             }
         }

@@ -205,8 +205,8 @@ TEST_F(AnimatorTest, BonesAreRewrittenEveryFrameUnlessItIsDisabled) {
 }
 
 TEST_F(AnimatorTest, MistakesNameTheirLine) {
-    for (const char* state : {"{then: Nowhere}", "{when: A ~ 2}", "no_such_clip", "{clip: {tracks: {scale: {1: 0, 0: 1}}}}",
-                              "{clip: {tracks: {scale: {1 Wobbly: 0}}}}"}) {
+    for (const char* state : {"{then: Nowhere}", "{when: A ~ 2}", "no_such_clip",
+                              "{clip: {tracks: {scale: {1: 0, 0: 1}}}}", "{clip: {tracks: {scale: {1 Wobbly: 0}}}}"}) {
         WriteAsset("animators/wrong.yaml", fmt::format("states:\n  Idle: {}", state));
         EXPECT_FALSE(Assets::TryLoad<AnimatorController>("wrong"));
         EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("wrong.yaml:2"))) << state;

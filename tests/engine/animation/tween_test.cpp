@@ -11,7 +11,8 @@ using TweenTest = EngineTest;
 TEST(EaseTest, EveryCurvedEaseRunsFromZeroToOneWithoutAJump) {
     for (int index = 0; index < static_cast<int>(Ease::Step); ++index) {
         const auto ease = static_cast<Ease>(index);
-        for (int i = 0; i < 1000; ++i) ASSERT_NEAR(Eased(ease, i / 1000.0f), Eased(ease, (i + 1) / 1000.0f), 0.03f) << index;
+        for (int i = 0; i < 1000; ++i)
+            ASSERT_NEAR(Eased(ease, i / 1000.0f), Eased(ease, (i + 1) / 1000.0f), 0.03f) << index;
     }
     EXPECT_EQ(EaseNamed("OutBack"), Ease::OutBack);
     EXPECT_EQ(Eased(Ease::OutCubic, 0.5f), 0.875f);

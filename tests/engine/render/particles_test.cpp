@@ -15,8 +15,8 @@ protected:
 
 TEST_F(ParticlesTest, EmitsTheSameCountWhateverTheFrameLength) {
     for (const double frame : {0.01, 0.25}) {
-        const auto emitter =
-            Emitter("loop: true, delay: 0.1, duration: 0.2, burst: 3, bursts: [{time: 0.1, count: 1}], rate: 10, lifetime: 9");
+        const auto emitter = Emitter(
+            "loop: true, delay: 0.1, duration: 0.2, burst: 3, bursts: [{time: 0.1, count: 1}], rate: 10, lifetime: 9");
         for (int i = 0; i < RoundToInt(0.75 / frame); ++i) StepOnce(frame);
         EXPECT_EQ(emitter->Live().size(), 4 * 3 + 3 * 1 + 6) << frame;
     }

@@ -11,7 +11,7 @@ namespace engine {
 
 /// Every value that the clips of one animator have touched: where it lives, what it was at first, and the sheets on
 /// which clips are sampled and mixed before the result is written to the objects.
-class Pose {
+class AnimatedValues {
 public:
     enum Sheet { RESULT, FADING, SPARE, SHEET_COUNT };
 

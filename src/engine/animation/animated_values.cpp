@@ -1,4 +1,4 @@
-#include "engine/animation/pose.h"
+#include "engine/animation/animated_values.h"
 
 #include <optional>
 
@@ -41,7 +41,7 @@ Vec4 Replace(Vec4 value, Vec4 replacement, Vec4 parts) {
 
 }  // namespace
 
-Vec4 Pose::Slot::Read() const {
+Vec4 AnimatedValues::Slot::Read() const {
     switch (property) {
         case Property::Position: return {object->LocalPosition(), 0};
         case Property::Scale: return {object->LocalScale(), 0};
@@ -58,7 +58,7 @@ Vec4 Pose::Slot::Read() const {
     return {rotation.x, rotation.y, rotation.z, rotation.w};
 }
 
-void Pose::Slot::Write(Vec4 value) const {
+void AnimatedValues::Slot::Write(Vec4 value) const {
     if (!object || (field && !component)) return;
     // Angles don't read back as they were written, so their other parts keep the authored values.
     if (parts != Vec4(1) && property != Property::Euler) value = Replace(Read(), value, parts);
@@ -78,7 +78,7 @@ void Pose::Slot::Write(Vec4 value) const {
     }
 }
 
-Pose::Slot Pose::Locate(const TrackTarget& target, Object& root) {
+AnimatedValues::Slot AnimatedValues::Locate(const TrackTarget& target, Object& root) {
     Slot slot{.property = target.property, .object = target.path.empty() ? root : root.Find(target.path)};
     if (!slot.object || target.property != Property::Field) return slot;
 
@@ -92,7 +92,7 @@ Pose::Slot Pose::Locate(const TrackTarget& target, Object& root) {
     return slot;
 }
 
-int Pose::SlotOf(const Track& track, Object& root) {
+int AnimatedValues::SlotOf(const Track& track, Object& root) {
     const auto [entry, isNew] = _slotOfTarget.try_emplace(track.target, NOWHERE);
     if (isNew) {
         if (Slot slot = Locate(track.target, root); slot.object) {
@@ -106,7 +106,7 @@ int Pose::SlotOf(const Track& track, Object& root) {
     return entry->second;
 }
 
-const std::vector<int>& Pose::Bind(const Clip& clip, Object& root) {
+const std::vector<int>& AnimatedValues::Bind(const Clip& clip, Object& root) {
     const auto [entry, isNew] = _slotsOfClip.try_emplace(&clip);
     if (!isNew) return entry->second;
     for (const Track& track : clip.tracks) {
@@ -117,7 +117,7 @@ const std::vector<int>& Pose::Bind(const Clip& clip, Object& root) {
     return entry->second;
 }
 
-void Pose::Sample(Sheet sheet, const Clip* clip, float share, Object& root) {
+void AnimatedValues::Sample(Sheet sheet, const Clip* clip, float share, Object& root) {
     for (Slot& slot : _slots) slot.sheets[sheet] = slot.authored;
     if (!clip) return;
 
@@ -132,7 +132,7 @@ void Pose::Sample(Sheet sheet, const Clip* clip, float share, Object& root) {
     }
 }
 
-void Pose::Mix(Sheet sheet, Sheet other, float weight) {
+void AnimatedValues::Mix(Sheet sheet, Sheet other, float weight) {
     for (Slot& slot : _slots) {
         Vec4& value = slot.sheets[sheet];
         const bool isOpposed = slot.property == Property::Orientation && glm::dot(value, slot.sheets[other]) < 0;
@@ -140,11 +140,11 @@ void Pose::Mix(Sheet sheet, Sheet other, float weight) {
     }
 }
 
-void Pose::Copy(Sheet to, Sheet from) {
+void AnimatedValues::Copy(Sheet to, Sheet from) {
     for (Slot& slot : _slots) slot.sheets[to] = slot.sheets[from];
 }
 
-void Pose::Write(bool isFading) {
+void AnimatedValues::Write(bool isFading) {
     for (Slot& slot : _slots) {
         if (slot.isKeyed || slot.isHeld) slot.Write(slot.sheets[RESULT]);
         slot.isHeld = slot.isKeyed || (slot.isHeld && isFading);
