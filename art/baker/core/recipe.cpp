@@ -114,7 +114,9 @@ Recipe Recipe::operator[](std::string_view key) const {
 
 const std::vector<Recipe>& Recipe::Items() const {
     if (IsScalar()) Expected("a list or a map");
-    return _value->items;
+    // No map owns an absent value, so it would be gone before a loop over `recipe["key"].Items()` began.
+    static const std::vector<Recipe> NONE;
+    return *this ? _value->items : NONE;
 }
 
 void Recipe::AllowOnly(std::string_view keys) const {

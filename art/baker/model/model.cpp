@@ -1,6 +1,7 @@
 #include "baker/model/model.h"
 
 #include <algorithm>
+#include <tuple>
 
 namespace baker {
 
