@@ -52,7 +52,7 @@ void ShapedText::AddRun(const MarkedUpText& text, size_t first, size_t end, cons
         const char32_t character = text.characters[index];
         const bool startsCluster = i == 0 || run[i - 1].character != index;
         // Thickened letters need more room, but a mark must stay over its letter.
-        const float widening = face && run[i].advance > 0 ? face->weight : 0;
+        const float widening = face && run[i].advance > 0 ? 2 * face->weight : 0;
         if (face && run[i].id == 0) ++_missingCharacters;
         _glyphs.push_back(
             {.face = face ? *face : FontFace{},

@@ -25,7 +25,7 @@ protected:
 
 private:
     bool _interactable = true;
-    Color _lockedTint{0.62f, 0.62f, 0.68f};
+    Color _lockedTint{0.74f, 0.68f, 0.8f};
 };
 
 /// Squashes under the finger, springs back, and reports the click. The squash is only drawn: the object's scale stays

@@ -92,11 +92,13 @@ children:
     children: [{components: [{Rect: {size: 800}}, Mask, Image]}])");
     const Picture picture = Graphics::Capture();
     const std::pair<glm::ivec2, Vec3> samples[] = {
-        {{50, 100}, {1, 0, 0}},    {{150, 100}, {0, 0, 0}},  {{590, 150}, {0, 1, 0}}, {{490, 150}, {0, 0, 0}}, {{560, 30}, {0, 0, 0}},
-        {{100, 1820}, Vec3(0.5f)}, {{300, 1820}, {0, 0, 0}}, {{590, 960}, {0, 1, 1}}, {{900, 1740}, {1, 0, 1}}, {{860, 1740}, {0, 0, 0}},
+        {{50, 100}, {1, 0, 0}},   {{150, 100}, {0, 0, 0}},   {{590, 150}, {0, 1, 0}},  {{490, 150}, {0, 0, 0}},
+        {{560, 30}, {0, 0, 0}},   {{100, 1820}, Vec3(0.5f)}, {{300, 1820}, {0, 0, 0}}, {{590, 960}, {0, 1, 1}},
+        {{900, 1740}, {1, 0, 1}}, {{860, 1740}, {0, 0, 0}},
     };
     for (const auto& [point, color] : samples) {
-        EXPECT_THAT(Vec3(picture.At(point.x / 2, (1920 - point.y) / 2)) / 255.0f, IsNear(color, 0.05f)) << point.x << ", " << point.y;
+        EXPECT_THAT(Vec3(picture.At(point.x / 2, (1920 - point.y) / 2)) / 255.0f, IsNear(color, 0.05f))
+            << point.x << ", " << point.y;
     }
 }
 
