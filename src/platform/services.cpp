@@ -1,8 +1,8 @@
 #include "platform/services.h"
 
-#include <map>
 #include <stdexcept>
 #include <typeindex>
+#include <unordered_map>
 
 #include "engine/core/format.h"
 #include "engine/core/per_run.h"
@@ -10,7 +10,7 @@
 namespace platform::detail {
 namespace {
 
-engine::PerRun<std::map<std::type_index, std::shared_ptr<void>>> services;
+engine::PerRun<std::unordered_map<std::type_index, std::shared_ptr<void>>> services;
 
 }  // namespace
 
@@ -19,9 +19,9 @@ void Provide(const std::type_info& type, std::shared_ptr<void> service) {
 }
 
 void* Find(const std::type_info& type) {
-    const auto found = services->find(type);
-    if (found == services->end()) throw std::logic_error("Nothing provides " + engine::TypeName(type));
-    return found->second.get();
+    const auto service = services->find(type);
+    if (service == services->end()) throw std::logic_error("The platform provides no " + engine::TypeName(type));
+    return service->second.get();
 }
 
 }  // namespace platform::detail

@@ -1,0 +1,113 @@
+#include "platform/desktop/desktop_remote_config.h"
+
+#include <algorithm>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/data_folder.h"
+#include "engine/storage/files.h"
+#include "platform/desktop/time_text.h"
+
+namespace platform {
+
+using namespace engine;
+
+namespace {
+
+using nlohmann::json;
+
+constexpr const char* FILE_NAME = "remote-config.json";
+constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
+/// An event filter needs three levels. The limit keeps a hostile file from exhausting the stack.
+constexpr int MAX_DEPTH = 8;
+
+IRemoteConfigClient::Values Parse(const std::string& text) {
+    const json file = json::parse(text, [](int depth, json::parse_event_t, const json&) {
+        if (depth > MAX_DEPTH) throw std::runtime_error("it is nested too deeply");
+        return true;
+    });
+    if (!file.is_object()) throw std::runtime_error("it is not a JSON object");
+
+    IRemoteConfigClient::Values values;
+    for (const auto& [key, value] : file.items()) {
+        if (value.is_null() || value.is_array()) {
+            Log::Warning("{}: \"{}\" can't be {}; ignored", FILE_NAME, key, value.type_name());
+        } else {
+            values[key] = value.is_string() ? value.get<std::string>() : value.dump();
+        }
+    }
+    return values;
+}
+
+bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> words) {
+    return std::ranges::any_of(words, [&](std::string_view word) { return EqualsIgnoreCase(text, word); });
+}
+
+}  // namespace
+
+std::optional<IRemoteConfigClient::Values> ReadRemoteConfigFile() {
+    const std::filesystem::path path = DataFolder::Path() / FILE_NAME;
+    try {
+        if (!std::filesystem::exists(path)) return IRemoteConfigClient::Values();
+        if (std::filesystem::file_size(path) > MAX_FILE_BYTES) throw std::runtime_error("it is too large");
+        const std::optional<std::string> text = ReadFile(path);
+        if (!text) throw std::runtime_error("it can't be read");
+        return Parse(*text);
+    } catch (const std::exception& failure) {
+        Log::Warning("{} is ignored: {}", FILE_NAME, failure.what());
+        return std::nullopt;
+    }
+}
+
+void DesktopRemoteConfig::SetDefaults(Values defaults, std::function<void()> done) {
+    Record("SetDefaults");
+    _defaults = std::move(defaults);
+    _active.insert(_defaults.begin(), _defaults.end());
+    Later(std::move(done));
+}
+
+void DesktopRemoteConfig::Fetch(std::chrono::seconds cacheAge, std::function<void(bool)> done) {
+    Record("Fetch", cacheAge.count());
+    Later([this, done] {
+        if (const auto values = isThrottled || NetworkError() ? std::nullopt : ReadRemoteConfigFile()) {
+            _fetched = *values;
+            _info = {.lastFetchStatus = FetchStatus::Success, .fetchTime = TimeText(Time::Wall())};
+        } else {
+            _info.lastFetchStatus = FetchStatus::Failure;
+            _info.lastFetchFailureReason = isThrottled ? FetchFailureReason::Throttled : FetchFailureReason::Error;
+        }
+        done(true);
+    });
+}
+
+void DesktopRemoteConfig::Activate(std::function<void(bool)> done) {
+    Record("Activate");
+    Later([this, done] {
+        Values values = _fetched;
+        values.insert(_defaults.begin(), _defaults.end());
+        done(std::exchange(_active, values) != values);
+    });
+}
+
+bool DesktopRemoteConfig::GetBool(const std::string& key) const {
+    const std::string text = GetString(key);
+    if (IsOneOf(text, {"1", "true", "t", "yes", "y", "on"})) return true;
+    if (!IsOneOf(text, {"0", "false", "f", "no", "n", "off", ""})) {
+        Log::Warning("{}: \"{}\" is neither true nor false", FILE_NAME, key);
+    }
+    return false;
+}
+
+std::int64_t DesktopRemoteConfig::GetLong(const std::string& key) const {
+    const std::string text = GetString(key);
+    const std::optional<std::int64_t> number = ParseInt64(text);
+    if (!number && !text.empty()) Log::Warning("{}: \"{}\" is not a whole number in range", FILE_NAME, key);
+    return number.value_or(0);
+}
+
+std::string DesktopRemoteConfig::GetString(const std::string& key) const {
+    const auto value = _active.find(key);
+    return value == _active.end() ? "" : value->second;
+}
+
+}  // namespace platform

@@ -1,0 +1,25 @@
+#include "sdk/sdk.h"
+
+#include "sdk/ads/advertising_module.h"
+#include "sdk/audio/audio_module_config.h"
+#include "sdk/consent/morvane_privacy_policy.h"
+#include "sdk/consent/privacy_policy_service.h"
+#include "sdk/core/morvane.h"
+#include "sdk/remoteconfig/remote_config_handlers.h"
+#include "sdk/remoteconfig/remote_config_service.h"
+#include "sdk/watchdog/anr_checker.h"
+#include "sdk/web/web_presenter.h"
+
+using namespace MorvaneSDK;
+
+void RegisterSdk(engine::Application& application) {
+    application.Register<Morvane, Settings, RemoteConfigDefaults, MonoAnrChecker>();
+    application.Register<Shimra::FirebaseRemoteConfigHandler, Shimra::GameAnalyticsRemoteConfigHandler>();
+    application.Register<Module::Audio::AudioModuleConfig>();
+
+    ServiceLocator& locator = Morvane::ServiceLocator();
+    ConfigurePrivacyPolicy(locator);
+    ConfigureAdvertising(locator);
+    ConfigureWebPresenter(locator);
+    MorvanePrivacyPolicy::Setup();
+}

@@ -1,0 +1,31 @@
+#include "sdk/watchdog/anr_checker.h"
+
+#include "engine/core/per_run.h"
+#include "platform/services.h"
+#include "platform/stall_watchdog.h"
+
+using namespace engine;
+using namespace MorvaneSDK::Module::AnrChecker;
+
+namespace {
+
+constexpr int GAME_CHECK_TIMEOUT = 3500;
+
+PerRun<Ref<MonoAnrChecker>> instance;
+
+}  // namespace
+
+void AnrChecker::StartChecking() const {
+    platform::Get<platform::IStallWatchdog>().Start({_settings.CheckInterval, _settings.CheckTimeout,
+                                                     _settings.HealthCheckTimeout, static_cast<int>(_settings.LogLevel),
+                                                     _settings.UseAutoKilling});
+}
+
+Ref<MonoAnrChecker> MonoAnrChecker::Instance() {
+    return *instance;
+}
+
+void MonoAnrChecker::Created() {
+    *instance = this;
+    AnrChecker({.CheckTimeout = GAME_CHECK_TIMEOUT}).StartChecking();
+}
