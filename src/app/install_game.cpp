@@ -3,12 +3,16 @@
 #include "engine/modules.h"
 #include "engine/scene/scenes.h"
 #include "foundation/foundation.h"
+#include "platform/desktop/desktop.h"
+#include "sdk/sdk.h"
 
 namespace app {
 
 void InstallGame(engine::Application& application) {
     engine::InstallEngine(application);
+    platform::InstallDesktop(application);
     RegisterFoundation(application);
+    RegisterSdk(application);
 }
 
 void StartGame() {

@@ -1,29 +1,12 @@
 #include "engine/text/markup.h"
 
-#include <bit>
 #include <charconv>
 #include <cstdint>
 
+#include "engine/text/utf8.h"
+
 namespace engine {
 namespace {
-
-constexpr char32_t REPLACEMENT = U'\uFFFD';
-
-char32_t TakeCharacter(std::string_view& utf8) {
-    const auto lead = static_cast<std::uint8_t>(utf8.front());
-    utf8.remove_prefix(1);
-    const int length = std::countl_one(lead);
-    if (length == 0) return lead;
-    if (length == 1 || length > 4) return REPLACEMENT;
-
-    char32_t character = lead & (0x7F >> length);
-    for (int i = 1; i < length; ++i) {
-        if (utf8.empty() || (utf8.front() & 0xC0) != 0x80) return REPLACEMENT;
-        character = character << 6 | (utf8.front() & 0x3F);
-        utf8.remove_prefix(1);
-    }
-    return character;
-}
 
 /// The whole number between `prefix` and `suffix`, when that is all that the tag holds.
 std::optional<std::uint32_t> NumberIn(std::string_view tag, std::string_view prefix, std::string_view suffix,

@@ -7,7 +7,8 @@ namespace {
 
 constexpr char32_t REPLACEMENT = 0xFFFD;
 
-/// Takes one character, or one stray byte, off the front of `text`.
+}  // namespace
+
 char32_t TakeCharacter(std::string_view& text) {
     const auto lead = static_cast<unsigned char>(text.front());
     text.remove_prefix(1);
@@ -25,8 +26,6 @@ char32_t TakeCharacter(std::string_view& text) {
     const bool isSurrogate = code >= 0xD800 && code <= 0xDFFF;
     return code < SMALLEST_OF_LENGTH[length] || code > 0x10FFFF || isSurrogate ? REPLACEMENT : code;
 }
-
-}  // namespace
 
 std::u32string DecodeUtf8(std::string_view text) {
     std::u32string characters;

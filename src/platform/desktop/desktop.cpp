@@ -10,6 +10,7 @@
 #include "platform/desktop/desktop_remote_config.h"
 #include "platform/desktop/desktop_watchdog.h"
 #include "platform/desktop/desktop_web_view.h"
+#include "platform/desktop/page_viewer.h"
 #include "platform/services.h"
 
 namespace platform {

@@ -61,7 +61,8 @@ public:
     /// One `Implementation`, owned by the locator and made on the first resolve, or at once.
     template <class Implementation = Contract>
     BindInfo AsSingleton(bool lazyInitiate = true) {
-        Use([locator = _locator, instance = std::shared_ptr<Implementation>()]() mutable -> Contract* {
+        ServiceLocator* const locator = _locator;
+        Use([=, instance = std::shared_ptr<Implementation>()]() mutable -> Contract* {
             if (!instance) {
                 instance = std::make_shared<Implementation>();
                 if constexpr (std::derived_from<Implementation, IResolvable>) instance->ResolveDependencies(*locator);
