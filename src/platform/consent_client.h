@@ -1,8 +1,7 @@
 #pragma once
 
-#include "platform/client_error.h"
-
 #include "engine/core/enum.h"
+#include "platform/client_error.h"
 
 namespace platform {
 

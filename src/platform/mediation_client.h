@@ -3,17 +3,17 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/event.h"
 #include "engine/core/math.h"
 #include "platform/client_error.h"
-
-#include "engine/core/enum.h"
 
 namespace platform {
 
 NAMED_ENUM(AdFormat, Banner, Interstitial, Rewarded);
 
-NAMED_ENUM(BannerPosition, TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter, BottomRight);
+NAMED_ENUM(BannerPosition, TopLeft, TopCenter, TopRight, Centered, CenterLeft, CenterRight, BottomLeft, BottomCenter,
+           BottomRight);
 
 struct AdInfo {
     std::string adUnitId, adFormat, networkName, networkPlacement, placement, creativeId;

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "engine/core/math.h"
 #include "engine/core/clock.h"
+#include "engine/core/math.h"
 
 namespace platform {
 

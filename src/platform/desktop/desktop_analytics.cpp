@@ -72,7 +72,8 @@ void DesktopGameAnalytics::SubscribeToImpressionRevenue(Mediation mediation) {
     }
 }
 
-void DesktopGameAnalytics::NewAdEvent(AdAction, AdType type, const std::string& adSdkName, const std::string& placement) {
+void DesktopGameAnalytics::NewAdEvent(AdAction, AdType type, const std::string& adSdkName,
+                                      const std::string& placement) {
     const char* typeName = type == AdType::Interstitial ? "Interstitial" : "RewardedVideo";
     Record("NewAdEvent", "Show", typeName, adSdkName, placement);
     const Json event{{"action", "Show"}, {"type", typeName}, {"sdk", adSdkName}, {"placement", placement}};

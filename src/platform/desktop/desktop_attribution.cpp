@@ -63,8 +63,9 @@ void DesktopAppsFlyer::LogAdRevenue(const std::string& monetizationNetwork, Medi
     constexpr const char* MEDIATION_NAMES[] = {"IronSource", "AppLovinMax", "CustomMediation"};
     const char* mediationName = MEDIATION_NAMES[static_cast<int>(mediation)];
     Record("LogAdRevenue", monetizationNetwork, mediationName, revenue, currency);
-    Journal("af_ad_revenue",
-            {{"network", monetizationNetwork}, {"mediation", mediationName}, {"revenue", revenue}, {"currency", currency}});
+    Journal(
+        "af_ad_revenue",
+        {{"network", monetizationNetwork}, {"mediation", mediationName}, {"revenue", revenue}, {"currency", currency}});
 }
 
 }  // namespace platform

@@ -28,7 +28,9 @@ public:
 
     void ShowToolbar(const Toolbar& toolbar) override { _screen->ShowToolbar(toolbar); }
     void SetZoomEnabled(bool value) override { _views.Record("SetZoomEnabled", value); }
-    void SetFrame(float x, float y, float width, float height) override { _views.Record("SetFrame", x, y, width, height); }
+    void SetFrame(float x, float y, float width, float height) override {
+        _views.Record("SetFrame", x, y, width, height);
+    }
 
     void Load(const std::string& url) override {
         _views.Record("Load", url);

@@ -52,7 +52,9 @@ void HouseBanner::Describe(Fields<HouseBanner>& fields) {
 }
 
 void HouseBanner::Place(BannerPosition position, const Color& backgroundColor) {
-    const float height = position <= BannerPosition::TopRight ? 1.0f : position <= BannerPosition::CenterRight ? 0.5f : 0.0f;
+    const float height = position <= BannerPosition::TopRight      ? 1.0f
+                         : position <= BannerPosition::CenterRight ? 0.5f
+                                                                   : 0.0f;
     strip->SetAnchors({{0, height}, {1, height}});
     strip->SetPivot({0.5f, height});
     strip->SetAnchoredPosition({0, 0});

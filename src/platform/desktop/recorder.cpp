@@ -15,7 +15,8 @@ constexpr int NO_NETWORK = -1009;
 }  // namespace
 
 int Recorder::CountCalls(std::string_view beginning) const {
-    return static_cast<int>(std::ranges::count_if(_calls, [&](const auto& call) { return call.starts_with(beginning); }));
+    return static_cast<int>(
+        std::ranges::count_if(_calls, [&](const auto& call) { return call.starts_with(beginning); }));
 }
 
 void Recorder::Later(std::function<void()> answer) {

@@ -75,7 +75,8 @@ engine::Routine AdsLoader::LoadWhenAllowed() {
 }
 
 void AdsLoader::StartLoadingAd() {
-    LogInfo("{} LoadAd {} loading available => mediation request", engine::TypeName(typeid(*this)), engine::EnumName(Type()));
+    LogInfo("{} LoadAd {} loading available => mediation request", engine::TypeName(typeid(*this)),
+            engine::EnumName(Type()));
     _load.Stop();
     _load = Runner().Run(LoadRoutine());
 }

@@ -12,7 +12,8 @@ namespace MorvaneSDK {
 /// One ad type of one mediation service: it loads and shows the ads, and reports their steps.
 class EventAdsImplementor {
 public:
-    EventAdsImplementor(AdType type, std::string mediationName) : _type(type), _mediationName(std::move(mediationName)) {}
+    EventAdsImplementor(AdType type, std::string mediationName)
+        : _type(type), _mediationName(std::move(mediationName)) {}
     virtual ~EventAdsImplementor() = default;
 
     AdType Type() const { return _type; }

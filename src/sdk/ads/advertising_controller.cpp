@@ -85,8 +85,9 @@ void FullScreenAdController::AdOpened(const MediationAdActionParams& report) {
 }
 
 void FullScreenAdController::AdClosed(const MediationAdActionParams& report) {
-    LogInfo("On {} AdClosed: AdType = {}; AdNetworkName = {}; Result = {}; {}", report.mediationName, engine::EnumName(_type),
-            report.adNetworkName, engine::EnumName(report.actionResultType), PlacementAndError(report));
+    LogInfo("On {} AdClosed: AdType = {}; AdNetworkName = {}; Result = {}; {}", report.mediationName,
+            engine::EnumName(_type), report.adNetworkName, engine::EnumName(report.actionResultType),
+            PlacementAndError(report));
     SetIsShowing(false);
     // Taken first, since a listener may start the next show.
     const AdCallback callback = std::exchange(_callback, {});

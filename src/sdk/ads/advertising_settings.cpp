@@ -14,7 +14,8 @@ void AdvertisingSettings::Describe(Fields<AdvertisingSettings>& fields) {
         .Add("_isCrossPromoEnabled", &AdvertisingSettings::_isCrossPromoEnabled)
         .Add("_supportedAdModules", &AdvertisingSettings::_supportedAdModules)
         .Add("_loadingAdTypes", &AdvertisingSettings::_loadingAdTypes)
-        .Add("_timeBeforeLoadMediationBannerAfterCrossPromoShow", &AdvertisingSettings::_timeBeforeLoadMediationBannerAfterCrossPromoShow);
+        .Add("_timeBeforeLoadMediationBannerAfterCrossPromoShow",
+             &AdvertisingSettings::_timeBeforeLoadMediationBannerAfterCrossPromoShow);
 }
 
 void AdModuleSettings::Describe(Fields<AdModuleSettings>& fields) {
@@ -31,8 +32,7 @@ void AppLovinSdkSettings::Describe(Fields<AppLovinSdkSettings>& fields) {
 }
 
 void PlatformSpecificStringSetting::Describe(Fields<PlatformSpecificStringSetting>& fields) {
-    fields.Add("_ios", &PlatformSpecificStringSetting::_ios)
-        .Add("_android", &PlatformSpecificStringSetting::_android);
+    fields.Add("_ios", &PlatformSpecificStringSetting::_ios).Add("_android", &PlatformSpecificStringSetting::_android);
 }
 
 void AmazonSettings::Describe(Fields<AmazonSettings>& fields) {

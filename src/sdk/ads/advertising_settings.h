@@ -19,7 +19,9 @@ struct AdvertisingSettings {
     bool IsAnyMediationAdsEnabled() const { return _isAppLovinEnabled || _isIronSourceEnabled || _isEditorAdsEnabled; }
     bool IsAnyAdsEnabled() const { return IsAnyMediationAdsEnabled() || _isCrossPromoEnabled; }
     bool IsAdTypeEnabled(AdType type) const { return type == AdType::None || _supportedAdModules.contains(type); }
-    bool IsLoadingAllowed(AdType type) const { return _isAdAutoLoadingEnabled || ActiveLoadingAdModules.contains(type); }
+    bool IsLoadingAllowed(AdType type) const {
+        return _isAdAutoLoadingEnabled || ActiveLoadingAdModules.contains(type);
+    }
 
     bool _isAdAutoLoadingEnabled = true;
     bool _isEditorAdsEnabled = false;

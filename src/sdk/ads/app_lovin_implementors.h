@@ -68,7 +68,8 @@ private:
 
 class AppLovinRewardedImplementor : public AppLovinFullScreenImplementor {
 public:
-    AppLovinRewardedImplementor() : AppLovinFullScreenImplementor(AdType::RewardedVideo, platform::AdFormat::Rewarded) {}
+    AppLovinRewardedImplementor()
+        : AppLovinFullScreenImplementor(AdType::RewardedVideo, platform::AdFormat::Rewarded) {}
 
 private:
     void InitializeModule(platform::AdCallbacks& callbacks) override;

@@ -34,7 +34,8 @@ void MediationAdsManager::Announce(IAdvertisingService& service) {
     LogInfo("MediationAdsManager: {} Initialization", name);
     auto* analytics = Resolve<IAnalyticsMediationAdsService>();
     if (analytics) analytics->SendMediationInit(name, service.Version());
-    if (auto* observer = Resolve<InitObserver>()) observer->SubscribeToInitializer(service, ModuleType::Advertising, name);
+    if (auto* observer = Resolve<InitObserver>())
+        observer->SubscribeToInitializer(service, ModuleType::Advertising, name);
     if (!analytics) return;
     service.OnServiceInitialized.Add([analytics, name](IInitializable&, InitializationStatus status) {
         if (status == InitializationStatus::Success) analytics->SendMediationInitSuccess(name);

@@ -52,9 +52,13 @@ void MorvaneAdvertising::LockAd(AdType adType, const std::string& reason) {
     manager->LockAd(adType, reason);
 }
 
-std::string MorvaneAdvertising::RewardPlacement() { return PlacementOf(AdType::RewardedVideo); }
+std::string MorvaneAdvertising::RewardPlacement() {
+    return PlacementOf(AdType::RewardedVideo);
+}
 
-std::string MorvaneAdvertising::InterstitialPlacement() { return PlacementOf(AdType::Interstitial); }
+std::string MorvaneAdvertising::InterstitialPlacement() {
+    return PlacementOf(AdType::Interstitial);
+}
 
 void MorvaneAdvertising::Attach(IAdvertisingManager& manager) {
     manager.OnAdRespond.Add([](const AdActionParams& ad) {

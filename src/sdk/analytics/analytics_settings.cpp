@@ -49,7 +49,8 @@ void VantorAnalyticsSettings::Describe(Fields<VantorAnalyticsSettings>& fields) 
 }
 
 bool AnalyticsSettings::IsAnyServiceEnabled() const {
-    return _isAppMetricaEnabled || _isAppsFlyerEnabled || _isFirebaseEnabled || _isVantorAnalyticsEnabled || _isFacebookEnabled || _isGameAnalyticsEnabled;
+    return _isAppMetricaEnabled || _isAppsFlyerEnabled || _isFirebaseEnabled || _isVantorAnalyticsEnabled ||
+           _isFacebookEnabled || _isGameAnalyticsEnabled;
 }
 
 }  // namespace MorvaneSDK

@@ -13,7 +13,10 @@ namespace {
 class AudioMuteMixer : public IAudioMute {
 public:
     AudioMuteMixer(std::string prefsKey, std::string parameter, float volumeUnmuted, Ref<Mixer> mixer)
-        : _prefsKey(std::move(prefsKey)), _parameter(std::move(parameter)), _volumeUnmuted(volumeUnmuted), _mixer(mixer) {
+        : _prefsKey(std::move(prefsKey)),
+          _parameter(std::move(parameter)),
+          _volumeUnmuted(volumeUnmuted),
+          _mixer(mixer) {
         AudioMuteMixer::SetIsMuted(AudioMuteMixer::IsMuted());
     }
 
@@ -39,8 +42,10 @@ AudioPlayerService::AudioPlayerService(Ref<AudioModuleConfig> config, Ref<Mixer>
                                        std::string muteMusicPrefsKey, float volumeUnmutedDb, int poolSize) {
     const Ref<Object> holder = Object::Create("AudioPlayer");
     holder->KeepAcrossLoads();
-    const auto soundMute = std::make_shared<AudioMuteMixer>(std::move(muteSoundPrefsKey), std::move(soundVolumeParameter), volumeUnmutedDb, mixer);
-    const auto musicMute = std::make_shared<AudioMuteMixer>(std::move(muteMusicPrefsKey), std::move(musicVolumeParameter), volumeUnmutedDb, mixer);
+    const auto soundMute = std::make_shared<AudioMuteMixer>(std::move(muteSoundPrefsKey),
+                                                            std::move(soundVolumeParameter), volumeUnmutedDb, mixer);
+    const auto musicMute = std::make_shared<AudioMuteMixer>(std::move(muteMusicPrefsKey),
+                                                            std::move(musicVolumeParameter), volumeUnmutedDb, mixer);
 
     const auto oneShot = holder->Add<OneShotAudioPlayer>();
     oneShot->Initialize(config, soundGroup, soundMute);

@@ -25,7 +25,8 @@ void AudioSourceWithFollower::Place(const Ref<Object>& target, Vec3 position) co
     follower->SetPosition(position);
 }
 
-void BaseAudioPlayer::Initialize(Ref<AudioModuleConfig> config, Ref<MixerGroup> group, std::shared_ptr<IAudioMute> mute) {
+void BaseAudioPlayer::Initialize(Ref<AudioModuleConfig> config, Ref<MixerGroup> group,
+                                 std::shared_ptr<IAudioMute> mute) {
     _config = std::move(config);
     _group = std::move(group);
     _mute = std::move(mute);

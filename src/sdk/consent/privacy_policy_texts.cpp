@@ -23,11 +23,13 @@ PrivacyPolicyTexts PrivacyPolicyTexts::Defaults() {
         "our Terms of Use, which sets out the terms of use of this game, and our Privacy Policy, which explains what "
         "information of yours we process, how we process your information, the privacy rights available to you, and "
         "instructions on exercising such privacy rights.\n\n";
-    const std::string confirmation = ", you confirm that you acknowledge and accept our Terms of Use and Privacy Policy.";
+    const std::string confirmation =
+        ", you confirm that you acknowledge and accept our Terms of Use and Privacy Policy.";
     const std::string choices =
         "Tap the “Continue” button to select your privacy choices before you start the game. You can change your "
         "selection later in the Privacy Settings section in the game settings menu.\n\n"
-        "By tapping the “Continue” button and setting up your privacy choices" + confirmation;
+        "By tapping the “Continue” button and setting up your privacy choices" +
+        confirmation;
     return {"Thanks for choosing this game",
             "Please read " + documents + "By tapping the “Continue” button" + confirmation,
             "Please read " + documents + choices,

@@ -27,7 +27,8 @@ void OnAppBackground() {
 }  // namespace
 
 void AppState::Initialize() {
-    platform::Get<platform::IAppUtility>().SetCallback({.onForeground = OnAppForeground, .onBackground = OnAppBackground});
+    platform::Get<platform::IAppUtility>().SetCallback(
+        {.onForeground = OnAppForeground, .onBackground = OnAppBackground});
 }
 
 bool AppState::IsFirstFrameAfterForeground() {

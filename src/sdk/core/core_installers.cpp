@@ -32,7 +32,8 @@ class SettingsInstaller : public IServiceInstaller {
         locator.Bind<Settings>().FromInstance(settings);
         locator.Bind<CoreSettings>().FromInstance(core);
         BindIf(core._isPrivacyPolicyEnabled, locator, settings._privacyPolicySettings);
-        if (core._isAnalyticsEnabled && settings._analyticsSettings.IsAnyServiceEnabled()) BindAnalytics(locator, settings);
+        if (core._isAnalyticsEnabled && settings._analyticsSettings.IsAnyServiceEnabled())
+            BindAnalytics(locator, settings);
         if (core._isAdvertisingEnabled && settings._advertisingSettings.IsAnyAdsEnabled()) BindAds(locator, settings);
     }
 
@@ -59,7 +60,9 @@ class SettingsInstaller : public IServiceInstaller {
 
 class ModulesInitializerInstaller : public IServiceInstaller {
     InstallerPriority Priority() const override { return InstallerPriority::ModulesInitializer; }
-    void Install(ServiceLocator& locator) override { locator.Bind<IModulesInitializer>().AsSingleton<ModulesInitializer>(); }
+    void Install(ServiceLocator& locator) override {
+        locator.Bind<IModulesInitializer>().AsSingleton<ModulesInitializer>();
+    }
 };
 
 }  // namespace

@@ -20,7 +20,8 @@ std::string ToStringInvariant(double value, int decimals, bool roundFirst) {
 
 Properties ToSortedDictionary(const Properties& properties) {
     std::map<std::string, Properties::Entry> byKey;
-    for (const auto& entry : properties) byKey.try_emplace(engine::ToLower(entry.first), entry).first->second.second = entry.second;
+    for (const auto& entry : properties)
+        byKey.try_emplace(engine::ToLower(entry.first), entry).first->second.second = entry.second;
     Properties sorted;
     for (auto& [lowerKey, entry] : byKey) sorted.Set(std::move(entry.first), std::move(entry.second));
     return sorted;

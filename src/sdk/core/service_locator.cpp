@@ -7,7 +7,8 @@
 namespace MorvaneSDK {
 
 std::function<void*()>* ServiceLocator::AddBinding(const std::type_info& contract, void (*throwAsContract)(void*)) {
-    if (std::ranges::find_if(_dependencies, [&](auto& each) { return *each.contract == contract; }) != _dependencies.end()) {
+    if (std::ranges::find_if(_dependencies, [&](auto& each) { return *each.contract == contract; }) !=
+        _dependencies.end()) {
         LogWarning("{} is already binded! Skipped.", engine::TypeName(contract));
         return nullptr;
     }

@@ -13,7 +13,15 @@ namespace MorvaneSDK {
 
 class ServiceLocator;
 
-enum class InstallerPriority { Instant, ModulesInitializer, Module, Service, AnalyticsService, AdvertisingService, Default };
+enum class InstallerPriority {
+    Instant,
+    ModulesInitializer,
+    Module,
+    Service,
+    AnalyticsService,
+    AdvertisingService,
+    Default
+};
 
 /// Binds the services of one module or vendor.
 class IServiceInstaller {

@@ -27,7 +27,7 @@ void ServicesInitializer::Initialize(std::vector<IInitializable*> services, bool
 void ServicesInitializer::ServiceReported(IInitializable& service, InitializationStatus status) {
     const bool failed = status == InitializationStatus::Failed;
     MorvaneSDK::Log(failed ? LogLevel::Error : LogLevel::Info,
-        fmt::format("Service {} initialized with status {}", TypeName(typeid(service)), EnumName(status)));
+                    fmt::format("Service {} initialized with status {}", TypeName(typeid(service)), EnumName(status)));
     _hasAnyFailed |= failed;
     if (failed || status == InitializationStatus::Success) std::erase(_available, &service);
     if (status == InitializationStatus::Success) _available.push_back(&service);

@@ -33,7 +33,8 @@ const json* FindArt(const json& promotion, std::initializer_list<std::string_vie
 }
 
 /// `contentTypes` are the kinds of art that will do, best first.
-std::vector<CrossPromoAdData> ReadCreatives(const json& promotions, std::initializer_list<std::string_view> contentTypes) {
+std::vector<CrossPromoAdData> ReadCreatives(const json& promotions,
+                                            std::initializer_list<std::string_view> contentTypes) {
     std::vector<CrossPromoAdData> creatives;
     for (const json& promotion : promotions) {
         const json* art = FindArt(promotion, contentTypes);
@@ -51,8 +52,7 @@ std::vector<CrossPromoAdData> ReadCreatives(const json& promotions, std::initial
             .SourceType = CrossPromoUtils::GetContentTypeForCurrentPath(contentPath),
             .BackgroundPath = art->value("BackgroundPath", ""),
             .DownloadButtonPath = art->value("DownloadButtonPath", ""),
-            .BackgroundColor =
-                ReadColor(art->value("BackgroundColor", "")),
+            .BackgroundColor = ReadColor(art->value("BackgroundColor", "")),
         };
         if (creative.AndroidAppId.empty() || CrossPromoUtils::IsCreativeForThisApp(creative)) continue;
         creatives.push_back(std::move(creative));

@@ -4,10 +4,9 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/core/enum.h"
 #include "engine/core/math.h"
 #include "sdk/ads/ad_types.h"
-
-#include "engine/core/enum.h"
 
 namespace MorvaneSDK {
 

@@ -8,7 +8,8 @@
 
 namespace MorvaneSDK {
 
-NAMED_ENUM(BannerSizeType, BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600, BannerType_FullWidth, BannerType_Custom);
+NAMED_ENUM(BannerSizeType, BannerType_320x50, BannerType_300x250, BannerType_728x90, BannerType_160x600,
+           BannerType_FullWidth, BannerType_Custom);
 NAMED_ENUM(BannerPosition, Top, Bottom, TopLeft, TopRight, BottomLeft, BottomRight);
 
 struct CrossPromoAdBannerSettings {

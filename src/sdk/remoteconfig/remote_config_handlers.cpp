@@ -53,7 +53,8 @@ void FirebaseRemoteConfigHandler::SaveLocally() {
 }
 
 void GameAnalyticsRemoteConfigHandler::Created() {
-    platform::Get<platform::IGameAnalytics>().OnRemoteConfigsUpdated.Add(this, &GameAnalyticsRemoteConfigHandler::SaveLocally);
+    platform::Get<platform::IGameAnalytics>().OnRemoteConfigsUpdated.Add(
+        this, &GameAnalyticsRemoteConfigHandler::SaveLocally);
 }
 
 void GameAnalyticsRemoteConfigHandler::SaveLocally() {
