@@ -31,7 +31,7 @@ void Place(vec3 position) {
     float rim = (1.0 - abs(dot(normal, toEye))) * (1.0 - pow(abs(normal.y), 12.0));
     vLight = vec4(dot(normal, uToLight), rim, dot(normal, normalize(toEye + uToLight)), FogAt(position));
     // A fill light at the camera keeps faces bright when the sun is behind them. Floors get none.
-    vFill = max(dot(normal, toEye), 0.0) * (1.0 - normal.y * normal.y) * 0.62;
+    vFill = max(dot(normal, toEye), 0.0) * (1.0 - normal.y * normal.y) * 0.75;
 #ifdef SHADOWS
     vShadow = vec4((uWorldToShadow * vec4(position, 1.0)).xyz, DepthOf(position) * uShadowFade.x + uShadowFade.y);
 #endif
@@ -44,9 +44,9 @@ uniform highp sampler2DShadow uShadowMap;
 
 float Sunlit() {
     const float TEXEL = 1.0 / 1024.0;
-    float lit = textureLod(uShadowMap, vShadow.xyz + vec3(0.0, 1.0, 0.0) * TEXEL, 0.0) +
-                textureLod(uShadowMap, vShadow.xyz + vec3(0.87, -0.5, 0.0) * TEXEL, 0.0) +
-                textureLod(uShadowMap, vShadow.xyz + vec3(-0.87, -0.5, 0.0) * TEXEL, 0.0);
+    float lit = textureLod(uShadowMap, vShadow.xyz + vec3(0.0, 0.7, 0.0) * TEXEL, 0.0) +
+                textureLod(uShadowMap, vShadow.xyz + vec3(0.6, -0.35, 0.0) * TEXEL, 0.0) +
+                textureLod(uShadowMap, vShadow.xyz + vec3(-0.6, -0.35, 0.0) * TEXEL, 0.0);
     return max(lit / 3.0, min(vShadow.w, 1.0));
 }
 #else
@@ -54,14 +54,15 @@ float Sunlit() { return 1.0; }
 #endif
 
 vec3 Shade(vec3 albedo) {
+    const vec3 FILL_COLOR = vec3(1.02, 0.97, 0.92);
     float lit = smoothstep(0.02, 0.42, vLight.x) * Sunlit();
     // Multiplying by the albedo once more keeps the shade saturated instead of grey.
     vec3 shade = mix(vec3(1.0), _ShadowColor.rgb * (0.9 + 0.22 * albedo), _ShadowColor.a);
     // Both tones keep a little slope, so that round things stay round.
-    vec3 light = mix(mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * 0.96, vFill),
+    vec3 light = mix(mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * FILL_COLOR, vFill),
                      uLightColor * (0.89 + 0.14 * vLight.x), lit);
     vec3 color = albedo * mix(light, vec3(1.0), _Emission);
-    float shine = _Rim * smoothstep(0.5, 0.9, vLight.y) + _Gloss * lit * smoothstep(0.93, 0.985, vLight.z);
+    float shine = _Rim * smoothstep(0.5, 0.9, vLight.y) + _Gloss * lit * smoothstep(0.89, 1.0, vLight.z);
     return color + shine * (1.0 - 0.6 * color);
 }
 

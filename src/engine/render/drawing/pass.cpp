@@ -37,7 +37,7 @@ Bounds Pass::PixelsOf(const Bounds& box) const {
 }
 
 Pass StudioLit(Pass pass) {
-    pass.toLight = glm::normalize(pass.view.up * 0.6f - pass.view.right * 0.45f - pass.view.forward * 0.66f);
+    pass.toLight = glm::normalize(pass.view.up * 0.6f - pass.view.right * 0.6f - pass.view.forward * 0.5f);
     pass.lightColor = glm::vec3(1);
     pass.fogRamp = {};
     pass.worldToShadow.reset();
