@@ -11,6 +11,7 @@
 #include "engine/scene/application.h"
 #include "engine/text/font.h"
 #include "engine/ui/install_ui.h"
+#include "engine/video/video_player.h"
 
 namespace engine {
 
@@ -26,6 +27,7 @@ void InstallEngine(Application& application) {
     InstallCameras(application);
     InstallText(application);
     InstallUi(application);
+    InstallVideo(application);
     InstallRender(application);
 }
 

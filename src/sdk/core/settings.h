@@ -5,6 +5,7 @@
 #include "engine/assets/fields.h"
 #include "engine/assets/references.h"
 #include "engine/assets/template.h"
+#include "engine/render/texture.h"
 #include "sdk/ads/advertising_settings.h"
 #include "sdk/analytics/analytics_settings.h"
 #include "sdk/core/logger.h"
@@ -46,7 +47,7 @@ struct Settings : engine::Asset {
     /// Throws when the asset is missing: the SDK cannot start without it.
     static Settings& Instance();
 
-    std::string AppIconTexture;  ///< The name of a picture; empty for the popup's own.
+    engine::AssetRef<engine::Texture> AppIconTexture;  ///< Optional.
     CoreSettings _coreSettings;
     PrivacyPolicySettings _privacyPolicySettings;
     LoggingSettings _loggingSettings;

@@ -10,6 +10,9 @@
 
 namespace MorvaneSDK {
 
+/// What reports call the cross-promotion, as if it were a mediation.
+inline constexpr const char* CROSS_PROMO_NAME = "CrossPromo";
+
 /// The same bits as in `AdType`.
 NAMED_ENUM(CrossPromoAdType, None = 0, Banner = 4, InGameAds = 8);
 
