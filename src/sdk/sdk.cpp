@@ -21,7 +21,8 @@ void RegisterSdk(engine::Application& application) {
     application.Register<Morvane, Settings, RemoteConfigDefaults, MonoAnrChecker>();
     application.Register<Shimra::FirebaseRemoteConfigHandler, Shimra::GameAnalyticsRemoteConfigHandler>();
     application.Register<Module::Audio::AudioModuleConfig>();
-    application.Register<PrivacyPolicyController, PrivacyWindowView, DevelopmentBuild, DestroyButton, TMPTextLocalizer>();
+    application
+        .Register<PrivacyPolicyController, PrivacyWindowView, DevelopmentBuild, DestroyButton, TMPTextLocalizer>();
     application.Register<CrossPromoAdViewCanvas, CrossPromoBannerView>();
     application.Register<InGameAdsViewController, InGameAdsViewSizeValidator, AdVideoPlayer, Loader>();
 

@@ -61,7 +61,8 @@ void PrivacyWindowView::SetTexts(const PrivacyPolicyTexts& texts, const std::str
 
 void PrivacyWindowView::UpdateSize() {
     const Vec2 room = GetRect().Size();
-    _popup->SetSizeDelta({Capped(room.x * _widthRelativeToScreen, _maxWidth), Capped(room.y * _heightRelativeToScreen, _maxHeight)});
+    _popup->SetSizeDelta(
+        {Capped(room.x * _widthRelativeToScreen, _maxWidth), Capped(room.y * _heightRelativeToScreen, _maxHeight)});
 }
 
 void PrivacyPolicyController::Describe(Fields<PrivacyPolicyController>& fields) {

@@ -48,7 +48,8 @@ void BaseApiClient::MoveTo(ConnectionStatus status, const Event<>& announcement)
 
 Task<std::optional<AdSourcesConfiguration>> ApiClient::GetAdSourcesConfigurationAsync() {
     const std::string& chosen = Morvane::Settings()._crossPromoSettings._localCreativesJson;
-    co_return AdSourcesConfiguration::Read(ResourcesUtility::LoadText(chosen.empty() ? "local_crosspromo_data" : chosen));
+    co_return AdSourcesConfiguration::Read(
+        ResourcesUtility::LoadText(chosen.empty() ? "local_crosspromo_data" : chosen));
 }
 
 }  // namespace MorvaneSDK

@@ -93,7 +93,8 @@ void CrossPromoBannerView::Hide() {
     Owner().SetActive(false);
     _bannerButton->SetInteractable(false);
     _downloadImage->Owner().SetLocalScale(Vec3(1));
-    if (const Content shown = std::exchange(_bannerAdsAdContent, nullptr)) shown->OnAdClose(AdActionResultType::Success);
+    if (const Content shown = std::exchange(_bannerAdsAdContent, nullptr))
+        shown->OnAdClose(AdActionResultType::Success);
 }
 
 void CrossPromoBannerView::Arrange(float canvasScale) {
@@ -151,10 +152,12 @@ void CrossPromoAdViewCanvas::Describe(Fields<CrossPromoAdViewCanvas>& fields) {
 void CrossPromoAdViewCanvas::Created() {
     _crossPromoBannerView->Owner().SetActive(false);
     Owner().KeepAcrossLoads();
-    Resolve<ScreenOrientationService>()->OnScreenSizeChanged.Add(this, [this] { _crossPromoBannerView->Arrange(CanvasScale()); });
+    Resolve<ScreenOrientationService>()->OnScreenSizeChanged.Add(
+        this, [this] { _crossPromoBannerView->Arrange(CanvasScale()); });
 }
 
-void CrossPromoAdViewCanvas::Show(const CrossPromoAdBannerSettings& settings, const CrossPromoBannerView::Content& content) {
+void CrossPromoAdViewCanvas::Show(const CrossPromoAdBannerSettings& settings,
+                                  const CrossPromoBannerView::Content& content) {
     _crossPromoBannerView->Show(settings, content, CanvasScale());
 }
 

@@ -48,7 +48,8 @@ bool CommonAdSource::LoadNext(const CrossPromoAdData& data) {
     const Content content = LoadAdContent(data);
     content->AdData = data;
     if (std::string error; !IsAdContentValid(*content, error)) {
-        LogError("[CrossPromo] [{}] ad config is not valid: CreativeId: {} Error: {}", Identifier(), data.CreativeId, error);
+        LogError("[CrossPromo] [{}] ad config is not valid: CreativeId: {} Error: {}", Identifier(), data.CreativeId,
+                 error);
         return false;
     }
     LogInfo("[CrossPromo] [{}] next ad content is available", Identifier());
@@ -126,9 +127,9 @@ void CommonAdSource::ListenToViewer(AdContent& content) {
 CommonAdSource::Content CommonAdSource::Release() {
     Content content = std::exchange(_currentAdContent, nullptr);
     if (!content) return nullptr;
-    for (EventBase* event :
-         std::initializer_list<EventBase*>{&content->OnAdShow, &content->OnAdClose, &content->OnAdClicked,
-                                           &content->OnAdFullyWatched, &content->OnAdPlayError, &content->OnAdLoadingTimeout}) {
+    for (EventBase* event : std::initializer_list<EventBase*>{&content->OnAdShow, &content->OnAdClose,
+                                                              &content->OnAdClicked, &content->OnAdFullyWatched,
+                                                              &content->OnAdPlayError, &content->OnAdLoadingTimeout}) {
         event->RemoveAll(this);
     }
     return content;

@@ -62,7 +62,8 @@ private:
     void ListenToViewer(AdContent& content);
     /// Stops listening to the current content, and hands it over.
     Content Release();
-    CrossPromoAdActionParams Report(const AdContent& content, AdActionResultType result = AdActionResultType::Unknown) const;
+    CrossPromoAdActionParams Report(const AdContent& content,
+                                    AdActionResultType result = AdActionResultType::Unknown) const;
 
     CrossPromoAdType _type;
     AdsWaterfall _adsQueue;

@@ -32,7 +32,8 @@ class ResourcesContentProvider : public IContentProvider {
 
     template <class T>
     static Ref<T> Load(std::string name) {
-        if (name.starts_with(CrossPromoUtils::RESOURCES_PREFIX)) name.erase(0, CrossPromoUtils::RESOURCES_PREFIX.size());
+        if (name.starts_with(CrossPromoUtils::RESOURCES_PREFIX))
+            name.erase(0, CrossPromoUtils::RESOURCES_PREFIX.size());
         const Ref<T> asset = LoadQuietly<T>(name);
         if (!asset) LogError("[CrossPromo] ResourcesContentProvider: Resource not found at path: {}", name);
         return asset;

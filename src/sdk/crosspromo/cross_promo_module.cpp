@@ -43,7 +43,8 @@ class CrossPromoAdsManager : public ICrossPromoAdsManager {
         Relay(service.OnAdLoadingTimeout, OnAdLoadingTimeout);
 
         // Before the service makes its canvas, which shows some of them.
-        Resolve<LocalizationManager>()->AddTranslations(LocalizationJsonParser::Parse(ResourcesUtility::LoadText("crosspromo_texts")));
+        Resolve<LocalizationManager>()->AddTranslations(
+            LocalizationJsonParser::Parse(ResourcesUtility::LoadText("crosspromo_texts")));
         service.Initialize();
     }
 

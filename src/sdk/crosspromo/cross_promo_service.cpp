@@ -16,7 +16,8 @@ void CrossPromoService::Initialize() {
     });
 
     const CrossPromoSettings& settings = Morvane::Settings()._crossPromoSettings;
-    const auto canvas = ResourcesUtility::LoadAndInstantiateTemplate<CrossPromoAdViewCanvas>("ui/sdk/CrossPromoAdViewCanvas");
+    const auto canvas =
+        ResourcesUtility::LoadAndInstantiateTemplate<CrossPromoAdViewCanvas>("ui/sdk/CrossPromoAdViewCanvas");
     if (settings.IsAdTypeEnabled(CrossPromoAdType::Banner)) AddSource(std::make_unique<BannerAdsSource>(canvas));
     if (settings.IsAdTypeEnabled(CrossPromoAdType::InGameAds)) AddSource(std::make_unique<InGameAdsSource>());
 
@@ -40,7 +41,8 @@ void CrossPromoService::Configure(const AdSourcesConfiguration& configuration) {
             continue;
         }
         LogInfo("[CrossPromoService] Received data for ad source of type: {}", engine::EnumName(type));
-        manager->second.source->Configure(type == CrossPromoAdType::Banner ? configuration.Banner : configuration.InGameAds);
+        manager->second.source->Configure(type == CrossPromoAdType::Banner ? configuration.Banner
+                                                                           : configuration.InGameAds);
         manager->second.StartLoadingCycle();
     }
 }

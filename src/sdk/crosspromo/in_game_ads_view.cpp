@@ -162,7 +162,8 @@ void InGameAdsViewController::CloseAd(bool destroying) {
     _status = NoAdAvailable;
 
     if (const auto content = std::exchange(_adContent, nullptr)) {
-        const bool wasWatched = _videoPlayer->IsWatched() || _videoPlayer->Progress() > MinThresholdForMarkVideoFullyWatched;
+        const bool wasWatched =
+            _videoPlayer->IsWatched() || _videoPlayer->Progress() > MinThresholdForMarkVideoFullyWatched;
         const auto result = wasWatched ? AdActionResultType::Success : AdActionResultType::Skip;
         _videoPlayer->Stop(true);
         SetVisible(false);

@@ -12,12 +12,15 @@ namespace MorvaneSDK {
 
 class CommonAdSource;
 
-NAMED_ENUM(InGameAdsViewStatus, NoAdAvailable, WaitingForAdAvailable, PreparingVideoPlayer, Ready, Failed, Playing, Timeout);
+NAMED_ENUM(InGameAdsViewStatus, NoAdAvailable, WaitingForAdAvailable, PreparingVideoPlayer, Ready, Failed, Playing,
+           Timeout);
 
 /// A wait indicator that turns.
 class Loader : public engine::Component {
 public:
-    static void Describe(engine::Fields<Loader>& fields) { fields.Add("_degreesPerSecond", &Loader::_degreesPerSecond); }
+    static void Describe(engine::Fields<Loader>& fields) {
+        fields.Add("_degreesPerSecond", &Loader::_degreesPerSecond);
+    }
 
 private:
     void Update() override;
