@@ -1,0 +1,10 @@
+#pragma once
+
+/// The execution orders of the managers that others rely on when a scene starts. Everything else has 0.
+namespace StartOrder {
+inline constexpr int AUDIO_MANAGER = -50;
+inline constexpr int LEVEL_MANAGER = -40;
+inline constexpr int SETTINGS_MANAGER = -30;
+inline constexpr int PALETTE_MANAGER = -20;
+inline constexpr int GAME_MANAGER = -10;
+}  // namespace StartOrder
