@@ -4,6 +4,7 @@
 #include "engine/scene/scenes.h"
 #include "foundation/foundation.h"
 #include "platform/desktop/desktop.h"
+#include "player/player.h"
 #include "sdk/sdk.h"
 
 namespace app {
@@ -13,6 +14,7 @@ void InstallGame(engine::Application& application) {
     platform::InstallDesktop(application);
     RegisterFoundation(application);
     RegisterSdk(application);
+    RegisterPlayer(application);
 }
 
 void StartGame() {

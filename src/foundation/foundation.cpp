@@ -1,7 +1,12 @@
 #include "foundation/foundation.h"
 
+#include "foundation/audio/audio_ambience.h"
+#include "foundation/audio/audio_cues.h"
 #include "foundation/audio/vibration_config.h"
+#include "foundation/camera/camera_controller.h"
+#include "foundation/camera/camera_locks.h"
 #include "foundation/camera/camera_state_settings.h"
+#include "foundation/events/game_events.h"
 #include "foundation/settings/arena_config.h"
 #include "foundation/settings/ass_grow_settings.h"
 #include "foundation/settings/fight_shimrea_settings.h"
@@ -18,6 +23,10 @@
 #include "foundation/settings/praise_settings.h"
 #include "foundation/settings/store_page_settings.h"
 #include "foundation/settings/touch_settings.h"
+#include "foundation/startup/game_assets.h"
+#include "foundation/startup/game_manager.h"
+#include "foundation/startup/game_settings_manager.h"
+#include "foundation/startup/load_async_scene.h"
 #include "foundation/ui/panel_buttons.h"
 #include "foundation/ui/panel_examples.h"
 #include "foundation/ui/ui.h"
@@ -41,9 +50,23 @@ void RegisterScreenStack(Application& application) {
     application.Register<UIExample::PanelExample, UIExample::DestroyablePanelExample, UIExample::OpenPanelButton>();
 }
 
+void RegisterGameScene(Application& application) {
+    using namespace ShimraManager;
+    application
+        .Register<MyUtilites::LoadAsyncScene, GameManager, GameSettingsManager, GameAssets, ConfigGame, GameEvents>();
+    application.Register<CameraController, GameCameraSettings, LockCameraX, LockCameraY>();
+}
+
+void RegisterSounds(Application& application) {
+    application.Register<AudioManager, MusicInMain, PlayAudioOnEnable, AudioPlayerLocal, AudioDrone>();
+    application.Register<AudioOnAnimationEvent, AudioRating, ButtonWithAudioOnClick>();
+}
+
 }  // namespace
 
 void RegisterFoundation(Application& application) {
     RegisterSettings(application);
     RegisterScreenStack(application);
+    RegisterGameScene(application);
+    RegisterSounds(application);
 }

@@ -19,9 +19,9 @@ void RegisterPlayer(engine::Application& application) {
     application.Register<CharacterSkinController, PlayerSkinController, CharacterRigBonesReference>();
     application.Register<SetupAssGrowDefault, SetupAudioOnAnimEvent, SetupLayerDefault, SetupMetaPlayerSkin,
                          SetupGiftPlayerSkin>();
-    application.Register<CharacterSkinAddSpringBonesWithCollision, CharacterSkinAddSkirtAmplitude,
-                         CharacterSkinAddSkirtBlendShape, CharacterSkinAddTailAdjust, CharacterSkinAssignMaterial,
-                         CharacterSkinAssignMaterials, CharacterSkinDisableReceiveShadow,
-                         CharacterSkinOverrideAnimationClip, CharacterSkinActivateByName,
-                         CharacterSkinSetActiveByNameChildren>();
+    application
+        .Register<CharacterSkinAddSpringBonesWithCollision, CharacterSkinAddSkirtAmplitude,
+                  CharacterSkinAddSkirtBlendShape, CharacterSkinAddTailAdjust, CharacterSkinAssignMaterial,
+                  CharacterSkinAssignMaterials, CharacterSkinDisableReceiveShadow, CharacterSkinOverrideAnimationClip,
+                  CharacterSkinActivateByName, CharacterSkinSetActiveByNameChildren>();
 }

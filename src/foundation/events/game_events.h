@@ -8,7 +8,8 @@ class PlayerHandler;
 NAMED_ENUM(ActiveObject, LeftBurger, RightBurger, LeftCocumber, RightCocumber);
 
 /// The game's notice board. Its events outlive the reloads of the game scene.
-class GameEvents {
+/// As a component of that scene it opens the screens that the course of a level calls for, and restarts the scene.
+class GameEvents : public engine::Component {
     template <class... Args>
     using Notice = engine::StaticEvent<Args...>;
 
@@ -61,4 +62,16 @@ public:
     static inline Notice<int> OnChangeLanguage;  ///< With the language's index.
     static inline Notice<> OnLocalizationPanel;
     static inline Notice<int> OpenSuitCase;
+
+private:
+    void Created() override;
+
+    static engine::Routine GameWin(int coins);
+    void GameGateWin(int coins);
+    void GameLose();
+    void GameLoad();
+    void GameStart();
+    void RestartGame();
+    void FightShimreaGame();
+    void GameStartTrySkin();
 };

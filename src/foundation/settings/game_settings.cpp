@@ -32,3 +32,8 @@ void GameSettings::Describe(Fields<GameSettings>& fields) {
     fields.Add("_noChangeSkinLevel", &GameSettings::_noChangeSkinLevel);
     fields.Add("_throwlevelTry", &GameSettings::_throwlevelTry);
 }
+
+bool GameSettings::IsPrizeLevel(int level) const {
+    if (level <= _numberLevelPrize) return level == _numberLevelPrize;
+    return _throwLevelPrize != 0 && SafeRemainder(level - _numberLevelPrize, _throwLevelPrize) == 0;
+}

@@ -59,6 +59,8 @@ public:
     void SetNumberLevelPrize(int value) { _numberLevelPrize = value; }
     int ThrowLevelPrize() const { return _throwLevelPrize; }
     void SetThrowLevelPrize(int value) { _throwLevelPrize = value; }
+    /// Whether winning the level with this number opens the chests. A gap of 0 gives no repeats.
+    bool IsPrizeLevel(int level) const;
     int LevelOpenTrySkin() const { return _levelOpenTrySkin; }
     void SetLevelOpenTrySkin(int value) { _levelOpenTrySkin = value; }
     int NoChangeSkinLevel() const { return _noChangeSkinLevel; }

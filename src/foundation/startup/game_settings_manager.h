@@ -5,8 +5,9 @@
 #include "foundation/settings/game_settings.h"
 #include "foundation/settings/store_page_settings.h"
 
-namespace Shimrea {
 class ArenaConfig;
+
+namespace Shimrea {
 class LevelSettings;
 class ObstacleGirlsSettings;
 }  // namespace Shimrea
@@ -22,7 +23,7 @@ public:
     engine::Ref<::GameSettings> GameSettings() const { return _gameSettings; }
     engine::Ref<Shimrea::ObstacleGirlsSettings> ObstacleGirlsSettings() const { return _obstacleGirlsSettings; }
     engine::Ref<Modules::Store::StorePageSettings> StorePageSettings() const { return _storePageSettings; }
-    engine::Ref<Shimrea::ArenaConfig> ArenaConfig() const { return _arenaConfig; }
+    engine::Ref<::ArenaConfig> ArenaConfig() const { return _arenaConfig; }
     engine::Ref<Shimrea::LevelSettings> LevelSettings() const;
 
     /// The first item of the store with this id, if any.
@@ -43,7 +44,7 @@ private:
     engine::Ref<Shimrea::ObstacleGirlsSettings> _obstacleGirlsSettings;
     engine::Ref<::GameSettings> _gameSettings;
     engine::Ref<Modules::Store::StorePageSettings> _storePageSettings;
-    engine::Ref<Shimrea::ArenaConfig> _arenaConfig;
+    engine::Ref<::ArenaConfig> _arenaConfig;
     engine::Ref<Shimrea::LevelSettings> _levelSettings;
     engine::Ref<Shimrea::LevelSettings> _levelSettingsEasier;
 };

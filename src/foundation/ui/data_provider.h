@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 #include <type_traits>
 #include <vector>
 
@@ -14,10 +15,15 @@ public:
     /// The first value of exactly this type, or `T()` when there is none. Nothing is converted: an int is no float.
     template <class T>
     T GetData() const {
+        return FindData<T>().value_or(T());
+    }
+    /// Like `GetData`, for those who need to know whether there was one.
+    template <class T>
+    std::optional<T> FindData() const {
         for (const std::any& value : Values()) {
             if (const T* match = std::any_cast<T>(&value)) return *match;
         }
-        return T();
+        return std::nullopt;
     }
 
 private:

@@ -13,9 +13,11 @@ class FunctionRegistry;
 /// What the timers and updaters share. Each lives on an object of its own, so it outlasts whoever made it and ends
 /// silently with its scene: its function should hold `Ref`s. Names need not be unique.
 class NamedFunction : public engine::Component {
-protected:
+public:
     /// Takes effect at once: the function never runs again, not even later in this frame. Safe from inside it.
     void DestroySelf();
+
+protected:
     bool IsStopped() const { return _isStopped; }
 
 private:

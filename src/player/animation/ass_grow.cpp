@@ -114,7 +114,8 @@ Routine AssGrow2::Ease(const Shape* shape, float from, float duration) {
         co_await EndOfFrame{};
         time += Time::Delta();
         const float weight = LerpUnclamped(from, shape->target, EasedShare(time / duration));
-        Show(*shape, shape == &_grow ? _assGrowSettings->ClampMinSize(weight) : _assGrowSettings->ClampThinSize(weight));
+        Show(*shape,
+             shape == &_grow ? _assGrowSettings->ClampMinSize(weight) : _assGrowSettings->ClampThinSize(weight));
     }
 }
 

@@ -9,8 +9,8 @@
 #include "player/skins/character_skin_controller.h"
 
 using namespace engine;
-using Shimrea::Utils::UtilsClass;
 using ShimraManager::GameManager;
+using Shimrea::Utils::UtilsClass;
 
 void TouchInput::Describe(Fields<TouchInput>& fields) {
     fields.Add("_touchSettings", &TouchInput::_touchSettings).Add("_durationSwipe", &TouchInput::_durationSwipe);

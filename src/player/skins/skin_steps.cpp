@@ -184,7 +184,8 @@ void CharacterSkinDisableReceiveShadow::Do(CharacterRigBonesReference& rigRefere
 }
 
 void CharacterSkinActivateByName::Describe(Fields<CharacterSkinActivateByName>& fields) {
-    fields.Add("_name", &CharacterSkinActivateByName::_name).Add("_setActive", &CharacterSkinActivateByName::_setActive);
+    fields.Add("_name", &CharacterSkinActivateByName::_name)
+        .Add("_setActive", &CharacterSkinActivateByName::_setActive);
 }
 
 void CharacterSkinActivateByName::Do(CharacterRigBonesReference& rigReferences, AnimationsSet) {

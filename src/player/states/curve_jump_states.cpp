@@ -167,7 +167,8 @@ void PhysicsJumpCurve::Fly(float progress, Vec3 along, Vec3 height) {
         _isMoveSide = true;
         if (IsLightFan() && !std::exchange(isJumpSecond, true)) Play(_animationStateEnd);
     }
-    if (progress >= FAN_DESCENT_FROM && Kind() == TypeObstaclePositiv::JumpFan) _cameraController->SwitchState(PlayerStates::JumpEnd);
+    if (progress >= FAN_DESCENT_FROM && Kind() == TypeObstaclePositiv::JumpFan)
+        _cameraController->SwitchState(PlayerStates::JumpEnd);
 }
 
 void PhysicsJumpCurve::Land() {
