@@ -5,6 +5,7 @@
 #include "foundation/foundation.h"
 #include "platform/desktop/desktop.h"
 #include "player/player.h"
+#include "runner/runner.h"
 #include "sdk/sdk.h"
 
 namespace app {
@@ -15,6 +16,7 @@ void InstallGame(engine::Application& application) {
     RegisterFoundation(application);
     RegisterSdk(application);
     RegisterPlayer(application);
+    RegisterRunner(application);
 }
 
 void StartGame() {

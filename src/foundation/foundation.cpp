@@ -7,6 +7,12 @@
 #include "foundation/camera/camera_locks.h"
 #include "foundation/camera/camera_state_settings.h"
 #include "foundation/events/game_events.h"
+#include "foundation/palette/coloring.h"
+#include "foundation/palette/palitra_manager.h"
+#include "foundation/utils/adaptive_quality.h"
+#include "foundation/utils/lifetime_components.h"
+#include "foundation/utils/screen_fit.h"
+#include "foundation/utils/ui_helpers.h"
 #include "foundation/settings/arena_config.h"
 #include "foundation/settings/ass_grow_settings.h"
 #include "foundation/settings/fight_shimrea_settings.h"
@@ -62,6 +68,20 @@ void RegisterSounds(Application& application) {
     application.Register<AudioOnAnimationEvent, AudioRating, ButtonWithAudioOnClick>();
 }
 
+void RegisterPalettes(Application& application) {
+    using namespace ShimraManager::Palitra;
+    application.Register<PalitraManager, PalitraAsset, LevelPalette>();
+    application.Register<Coloring, ColoringEnv, ColoringImg, ColoringShader, ColoringTMP, ColoringTMPColorFont>();
+}
+
+void RegisterHelpers(Application& application) {
+    application.Register<Shimrea::Utils::AdaptiveQualitySettingFPS, Shimrea::TopOffsetSafeArea, SafeAreaSizeOffset>();
+    application.Register<MyUtilites::DontDestroy, MyUtilites::DisablerNonDebug, DisableOnIosAndroid>();
+    application.Register<AspectRatioSize, FadeInCanvasGroup, FadeInImage, CheckActiveButton, HideOnRestart>();
+    application.Register<MouseUIClickthrough, CopyCameraUIPosition, MyUtilites::LookAtCamera>();
+    application.Register<RotateGift, RotateRectTransform>();
+}
+
 }  // namespace
 
 void RegisterFoundation(Application& application) {
@@ -69,4 +89,6 @@ void RegisterFoundation(Application& application) {
     RegisterScreenStack(application);
     RegisterGameScene(application);
     RegisterSounds(application);
+    RegisterPalettes(application);
+    RegisterHelpers(application);
 }

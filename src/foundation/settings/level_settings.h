@@ -12,6 +12,11 @@ public:
     static void Describe(engine::Fields<LevelSettings>& fields) { fields.Add("levels", &LevelSettings::levels); }
 
     std::vector<engine::AssetRef<engine::Template>> levels;
+
+private:
+    void Loaded() override {
+        if (levels.empty()) throw engine::ContentError("A list of levels needs at least one");
+    }
 };
 
 }  // namespace Shimrea

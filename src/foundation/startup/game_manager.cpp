@@ -6,6 +6,7 @@
 #include "foundation/startup/game_settings_manager.h"
 #include "foundation/startup/start_order.h"
 #include "player/states/player_system.h"
+#include "runner/levels/level_manager.h"
 
 using namespace engine;
 
@@ -50,6 +51,9 @@ void GameManager::Created() {
 void GameManager::BeforeFirstFrame() {
     CheckSelectedSkin();
     Application::Current().SetTargetFrameRate(TARGET_FRAME_RATE);
+    // A generated level is there at once, so listen first.
+    LevelManager::OnLevelLoadAsync.Add(this, &GameManager::LevelLoadedAsync);
+    LevelManager::Instance()->LoadLevel();
     CheckDifferentNumLevels();
     LimitViewDistance();
 }
@@ -78,6 +82,7 @@ void GameManager::LimitViewDistance() {
 }
 
 void GameManager::LevelLoadedAsync() {
+    LevelManager::OnLevelLoadAsync.Remove(this, &GameManager::LevelLoadedAsync);
     const Ref<Object> spawn = Scenes::FindTagged("Respawn");
     if (!spawn) Log::Error("The level has no object tagged Respawn: the girl starts at the origin");
 

@@ -1,0 +1,76 @@
+#include "foundation/palette/coloring.h"
+
+#include "foundation/palette/palitra_manager.h"
+
+using namespace engine;
+
+namespace ShimraManager::Palitra {
+
+void ColoringBase::ApplayMaterial() {
+    const Ref<PalitraManager> manager = PalitraManager::Instance();
+    if (manager && manager->Selected()) Apply(*manager->Selected());
+}
+
+void Coloring::Describe(Fields<Coloring>& fields) {
+    fields.Base<ColoringBase>().Add("_render", &Coloring::_render);
+}
+
+void Coloring::InitRenderer(std::string key) {
+    _key = std::move(key);
+    InitRenderer();
+}
+
+void Coloring::Apply(const PalitraAsset& palette) {
+    if (!_render) InitRenderer();
+    if (MaterialList materials = palette.GetMaterial(_key); !materials.empty()) {
+        _render->SetMaterials(std::move(materials));
+    }
+}
+
+void ColoringEnv::Apply(const PalitraAsset& palette) {
+    const Ref<Template> scenery = palette.GetEnvirovments(_key);
+    if (!scenery) return Log::Warning("The palette {} has no scenery '{}'", palette.AssetName(), _key);
+    Instantiate(scenery, {.parent = &Owner(), .rotation = scenery->Root().LocalRotation()});
+}
+
+void ColoringImg::Describe(Fields<ColoringImg>& fields) {
+    fields.Base<ColoringBase>().Add("_img", &ColoringImg::_img);
+}
+
+void ColoringImg::Apply(const PalitraAsset& palette) {
+    if (const Ref<Sprite> sprite = palette.GetSprite(_key)) _img->SetSprite(sprite);
+}
+
+void ColoringShader::Describe(Fields<ColoringShader>& fields) {
+    fields.Base<ColoringBase>()
+        .Add("_shaderNameColor", &ColoringShader::_shaderNameColor)
+        .Add("_material", &ColoringShader::_material);
+}
+
+void ColoringShader::Apply(const PalitraAsset& palette) {
+    _material->SetColor(_shaderNameColor, palette.GetColor(_key));
+}
+
+void ColoringTMP::Describe(Fields<ColoringTMP>& fields) {
+    fields.Base<ColoringBase>().Add("_tmp", &ColoringTMP::_tmp);
+}
+
+void ColoringTMP::Apply(const PalitraAsset& palette) {
+    if (const Ref<Font> font = palette.GetMaterialTMP(_key)) _tmp->SetFont(font);
+}
+
+void ColoringTMPColorFont::Describe(Fields<ColoringTMPColorFont>& fields) {
+    fields.Base<ColoringBase>().Add("_tmp", &ColoringTMPColorFont::_tmp);
+}
+
+void ColoringTMPColorFont::Apply(const PalitraAsset& palette) {
+    _tmp->SetColor(palette.GetColor(_key));
+}
+
+void LevelPalette::Describe(Fields<LevelPalette>& fields) {
+    fields.Add("level_1", &LevelPalette::level_1)
+        .Add("level_2", &LevelPalette::level_2)
+        .Add("level_3", &LevelPalette::level_3);
+}
+
+}  // namespace ShimraManager::Palitra

@@ -1,0 +1,65 @@
+#include "foundation/palette/palitra_manager.h"
+
+#include "engine/render/environment.h"
+#include "foundation/events/game_events.h"
+#include "foundation/saves/saves.h"
+#include "foundation/settings/game_settings.h"
+#include "foundation/startup/game_settings_manager.h"
+#include "foundation/startup/start_order.h"
+
+using namespace engine;
+
+namespace ShimraManager::Palitra {
+namespace {
+
+/// The remainder that is never negative; 0 for a length of 0.
+int Wrapped(int value, int length) {
+    return SafeRemainder(SafeRemainder(value, length) + length, length);
+}
+
+}  // namespace
+
+void PalitraManager::Describe(Fields<PalitraManager>& fields) {
+    fields.Order(StartOrder::PALETTE_MANAGER).Add("_palitras", &PalitraManager::_palitras);
+}
+
+void PalitraManager::Created() {
+    if (Instance()) return Owner().Destroy();
+    _shared->instance = this;
+}
+
+void PalitraManager::Enabled() {
+    GameEvents::OnGamePalitra.Add(this, &PalitraManager::OnTapToNext);
+}
+
+void PalitraManager::Disabled() {
+    GameEvents::OnGamePalitra.Remove(this, &PalitraManager::OnTapToNext);
+}
+
+void PalitraManager::SelectPalitra() {
+    _hasSelected = true;
+    if (_palitras.empty()) return Log::Warning("There are no palettes: the level keeps its own look");
+
+    const int period = GameSettingsManager::Instance()->GameSettings()->ChangePalitraEachLevels();
+    const int completed = Saves::LevelComplete.Value();
+    _shared->selectIndex = Wrapped(period == 0 ? 0 : completed / period, static_cast<int>(_palitras.size()));
+    _shared->stepBeforeChange = Wrapped(completed, period);
+    _selectPalitra = _palitras[SelectIndexPalitra()];
+
+    ChangeSkybox(_selectPalitra->SkyBoxMaterial());
+    Environment::Current().fogColor = _selectPalitra->ColorFog;
+    Shader::SetGlobalColor("_ShadowColor", _selectPalitra->colorShadow);
+}
+
+Ref<PalitraAsset> PalitraManager::Selected() {
+    if (!_hasSelected) SelectPalitra();
+    return _selectPalitra;
+}
+
+void PalitraManager::ChangeSkybox(const AssetRef<Material>& material) {
+    material.LoadAsync(WhileAlive(*this, [](const Ref<Material>& sky) {
+        if (sky) Environment::Current().sky = sky;
+    }));
+}
+
+}  // namespace ShimraManager::Palitra

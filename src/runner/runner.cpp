@@ -1,0 +1,12 @@
+#include "runner/runner.h"
+
+#include "runner/levels/level_controller.h"
+#include "runner/levels/level_manager.h"
+#include "runner/pickups/hover.h"
+#include "runner/pickups/pickups.h"
+#include "runner/pickups/treadmill_eats.h"
+
+void RegisterRunner(engine::Application& application) {
+    application.Register<LevelManager, LevelController, LoadAddressablePrefab>();
+    application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
+}

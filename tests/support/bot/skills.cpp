@@ -1,0 +1,19 @@
+#include "support/bot/skills.h"
+
+#include "support/bot/basic_skills.h"
+
+namespace bot {
+
+std::vector<SteeringSkill> AllSteeringSkills() {
+    std::vector<SteeringSkill> skills;
+    skills.emplace_back(ChoosePickups);
+    return skills;
+}
+
+std::vector<ScreenSkill> AllScreenSkills() {
+    std::vector<ScreenSkill> skills;
+    skills.emplace_back(AnswerServices);
+    return skills;
+}
+
+}  // namespace bot

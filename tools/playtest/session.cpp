@@ -1,0 +1,66 @@
+#include "session.h"
+
+#include "app/install_game.h"
+#include "foundation/saves/saves.h"
+
+namespace playtest {
+namespace {
+
+void Print(const Json& line) {
+    fmt::print("{}\n", line.dump(-1, ' ', false, Json::error_handler_t::replace));
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+Session::Session(const Options& given) : _shots(given.shots) {
+    options.seed = given.seed;
+    if (!given.dataDir.empty()) options.dataDir = given.dataDir;
+    std::filesystem::create_directories(options.dataDir);
+    if (!_shots.empty()) std::filesystem::create_directories(_shots);
+}
+
+void Session::Install(engine::Application& application) {
+    app::InstallGame(application);
+}
+
+void Session::Relaunch() {
+    Launch();
+    app::StartGame();
+}
+
+bool Session::Begin(int levelsComplete) {
+    Relaunch();
+    if (!bot.ReachStartScreen()) return false;
+    Saves::LevelComplete.SetValue(levelsComplete);
+    Relaunch();
+    return bot.ReachStartScreen();
+}
+
+void Session::Report(const Json& step) {
+    ReportErrors();
+    Print(step);
+}
+
+void Session::ReportErrors() {
+    for (const std::string& error : TakeErrors()) {
+        ++_errorCount;
+        Print({{"error", error}});
+    }
+}
+
+void Session::Shot(std::string_view name) {
+    if (!_shots.empty()) Screenshot(_shots / fmt::format("{}.png", name));
+}
+
+int Session::End(bool gotThere) {
+    Quit();
+    ReportErrors();
+    const bool ok = gotThere && _errorCount == 0;
+    Json last{{"ok", ok}, {"errors", _errorCount}};
+    last.update(summary);
+    Print(last);
+    return ok ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+}  // namespace playtest

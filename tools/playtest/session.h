@@ -1,0 +1,49 @@
+#pragma once
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string_view>
+
+#include "support/bot/bot.h"
+
+namespace playtest {
+
+using Json = nlohmann::ordered_json;
+
+struct Options {
+    std::filesystem::path dataDir;  ///< A fresh temporary folder when empty.
+    std::filesystem::path shots;    ///< No pictures are taken when empty.
+    std::uint64_t seed = 1;
+};
+
+/// The game, the bot and the report of one command.
+class Session : public Sandbox {
+public:
+    explicit Session(const Options& given);
+
+    /// Accepts the consent screens, sets the count of completed levels, and relaunches so that the folder's remote
+    /// values apply. Says whether the start screen is showing.
+    [[nodiscard]] bool Begin(int levelsComplete);
+    /// Quits, launches again and asks for the first scene.
+    void Relaunch();
+
+    /// Prints one line about a step.
+    void Report(const Json& step);
+    /// Saves NAME.png, if pictures were asked for.
+    void Shot(std::string_view name);
+    /// Quits the game and prints the last line. Gives the exit status.
+    int End(bool gotThere);
+
+    bot::Bot bot{*this};
+    /// What a command adds to the last line.
+    Json summary = Json::object();
+
+private:
+    void Install(engine::Application& application) override;
+    void ReportErrors();
+
+    std::filesystem::path _shots;
+    int _errorCount = 0;
+};
+
+}  // namespace playtest
