@@ -9,10 +9,6 @@
 #include "foundation/events/game_events.h"
 #include "foundation/palette/coloring.h"
 #include "foundation/palette/palitra_manager.h"
-#include "foundation/utils/adaptive_quality.h"
-#include "foundation/utils/lifetime_components.h"
-#include "foundation/utils/screen_fit.h"
-#include "foundation/utils/ui_helpers.h"
 #include "foundation/settings/arena_config.h"
 #include "foundation/settings/ass_grow_settings.h"
 #include "foundation/settings/fight_shimrea_settings.h"
@@ -36,6 +32,10 @@
 #include "foundation/ui/panel_buttons.h"
 #include "foundation/ui/panel_examples.h"
 #include "foundation/ui/ui.h"
+#include "foundation/utils/adaptive_quality.h"
+#include "foundation/utils/lifetime_components.h"
+#include "foundation/utils/screen_fit.h"
+#include "foundation/utils/ui_helpers.h"
 
 using namespace engine;
 

@@ -23,5 +23,6 @@ void LevelController::BeforeFirstFrame() {
 void LevelController::GenerateFinish(Vec3 position) {
     const int level = Saves::LevelComplete.Value() + 1;
     const int index = FinishIndexFor(level, Saves::GetPeriodShowBoss(), Saves::BossFightChangePeriod.Value());
-    Instantiate(GameAssets::Instance()->Finish.at(index), {.parent = &Owner(), .position = position, .rotation = Quat{}});
+    Instantiate(GameAssets::Instance()->Finish.at(index),
+                {.parent = &Owner(), .position = position, .rotation = Quat{}});
 }

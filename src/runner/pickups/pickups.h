@@ -43,8 +43,8 @@ private:
     void ScatterCrumbs() const;
     engine::Routine HideSoon();
 
-    engine::Gradient _gradient;  ///< Of the crumbs.
-    float offsetYEat = 0;        ///< How far above the item they start.
+    engine::Gradient _gradient;                     ///< Of the crumbs.
+    float offsetYEat = 0;                           ///< How far above the item they start.
     engine::Ref<VibrationConfig> _vibrationConfig;  ///< Optional.
     engine::Ref<engine::Object> burger;             ///< What is seen of it.
     engine::Ref<engine::Particles> eat_FX;

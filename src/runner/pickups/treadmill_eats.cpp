@@ -41,8 +41,8 @@ void TreadmillEats::Update() {
 
 void TreadmillEats::SendNext() {
     const Object& model = _dollyCart->Owner();
-    const Ref<PathCart> cart =
-        Instantiate(_dollyCart, {.parent = Owner().Parent(), .position = model.Position(), .rotation = model.Rotation()});
+    const Ref<PathCart> cart = Instantiate(
+        _dollyCart, {.parent = Owner().Parent(), .position = model.Position(), .rotation = model.Rotation()});
     cart->speed = speedEat;
     // The cart that is copied waits switched off, or it would drive away itself.
     cart->Owner().SetActive(true);

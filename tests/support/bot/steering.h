@@ -36,7 +36,8 @@ public:
     std::vector<Sighting<T>> Ahead() const {
         std::vector<Sighting<T>> sightings;
         for (const engine::Ref<engine::Collider>& collider : _inSight) {
-            if (auto thing = collider->GetInParents<T>()) sightings.push_back({thing, collider, collider->WorldBounds()});
+            if (auto thing = collider->GetInParents<T>())
+                sightings.push_back({thing, collider, collider->WorldBounds()});
         }
         return sightings;
     }
