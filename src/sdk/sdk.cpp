@@ -1,6 +1,7 @@
 #include "sdk/sdk.h"
 
 #include "sdk/ads/advertising_module.h"
+#include "sdk/analytics/analytics.h"
 #include "sdk/audio/audio_module_config.h"
 #include "sdk/consent/morvane_privacy_policy.h"
 #include "sdk/consent/privacy_policy_service.h"
@@ -28,6 +29,7 @@ void RegisterSdk(engine::Application& application) {
 
     ServiceLocator& locator = Morvane::ServiceLocator();
     ConfigurePrivacyPolicy(locator);
+    RegisterAnalytics(application);
     ConfigureAdvertising(locator);
     ConfigureCrossPromo(locator);
     ConfigureWebPresenter(locator);
