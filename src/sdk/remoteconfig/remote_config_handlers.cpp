@@ -1,5 +1,7 @@
 #include "sdk/remoteconfig/remote_config_handlers.h"
 
+#include <utility>
+
 #include "foundation/saves/saves.h"
 #include "platform/analytics_clients.h"
 #include "platform/services.h"
@@ -19,7 +21,11 @@ bool RemoteBool(const std::string& key, bool fallback) {
 }
 
 int RemoteInt(const std::string& key, int fallback) {
-    return HasValue(key) ? static_cast<int>(RemoteConfigService::GetLong(key)) : fallback;
+    if (!HasValue(key)) return fallback;
+    const std::int64_t value = RemoteConfigService::GetLong(key);
+    if (std::in_range<int>(value)) return static_cast<int>(value);
+    engine::Log::Warning("Remote value {} is out of range", key);
+    return fallback;
 }
 
 std::string RemoteString(const std::string& key, const std::string& fallback) {
