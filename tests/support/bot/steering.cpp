@@ -26,7 +26,9 @@ constexpr float VIEW_HALF_WIDTH = 6;
 constexpr float VIEW_HALF_HEIGHT = 10;
 constexpr float VIEW_BEHIND = 1;
 
-constexpr float CLOSE_ENOUGH = 0.05f;
+constexpr float CLOSE_ENOUGH = 0.09f;
+/// A drag shows a frame late, so closing the whole gap at once would overshoot.
+constexpr float SWERVE_SHARE = 0.45f;
 /// Metres a physics step: a brisk thumb.
 constexpr float FASTEST_SWERVE = 0.13f;
 
@@ -64,7 +66,7 @@ float Steering::FingerMove() const {
     if (_drag) return *_drag;
     const float offset = BestX() - Position().x;
     if (std::abs(offset) < CLOSE_ENOUGH) return 0;
-    return Clamp(offset, -FASTEST_SWERVE, FASTEST_SWERVE) / (Time::STEP * Tuning().SpeedSide());
+    return Clamp(offset * SWERVE_SHARE, -FASTEST_SWERVE, FASTEST_SWERVE) / (Time::STEP * Tuning().SpeedSide());
 }
 
 float Steering::BestX() const {
