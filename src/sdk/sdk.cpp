@@ -21,7 +21,7 @@ using namespace MorvaneSDK;
 void RegisterSdk(engine::Application& application) {
     application.Register<Morvane, Settings, RemoteConfigDefaults, MonoAnrChecker>();
     application.Register<Shimra::FirebaseRemoteConfigHandler, Shimra::GameAnalyticsRemoteConfigHandler>();
-    application.Register<Module::Audio::AudioModuleConfig>();
+    application.Register<Module::Audio::AudioModuleConfig, Module::AnrChecker::CheckerSettingsSO>();
     application
         .Register<PrivacyPolicyController, PrivacyWindowView, DevelopmentBuild, DestroyButton, TMPTextLocalizer>();
     application.Register<CrossPromoAdViewCanvas, CrossPromoBannerView>();

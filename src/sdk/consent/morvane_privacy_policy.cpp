@@ -16,11 +16,11 @@ void MorvanePrivacyPolicy::ShowUpdateConsentForm() {
 }
 
 void MorvanePrivacyPolicy::ShowPrivacyPolicy() {
-    if (auto* service = Resolve<PrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
+    if (auto* service = Resolve<IPrivacyPolicyService>()) service->OpenPrivacyPolicyLink();
 }
 
 void MorvanePrivacyPolicy::ShowTermsOfUse() {
-    if (auto* service = Resolve<PrivacyPolicyService>()) service->OpenTermsOfUseLink();
+    if (auto* service = Resolve<IPrivacyPolicyService>()) service->OpenTermsOfUseLink();
 }
 
 void MorvanePrivacyPolicy::Setup() {

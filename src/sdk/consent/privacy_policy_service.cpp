@@ -28,8 +28,8 @@ void Open(const std::string& url) {
 class PrivacyPolicyModuleInstaller : public AbstractModuleInstaller {
     ModuleType Module() const override { return ModuleType::PrivacyPolicy; }
     bool IsModuleNeedToBeInstalled() const override { return Locator().Resolve<PrivacyPolicySettings>() != nullptr; }
-    void InstallModule() override { Locator().Bind<PrivacyPolicyService>().AsSingleton(); }
-    Routine Initialize() override { return Locator().Resolve<PrivacyPolicyService>()->InitializeGDPR(); }
+    void InstallModule() override { Locator().Bind<IPrivacyPolicyService>().AsSingleton<PrivacyPolicyService>(); }
+    Routine Initialize() override { return Locator().Resolve<IPrivacyPolicyService>()->InitializeGDPR(); }
 };
 
 }  // namespace

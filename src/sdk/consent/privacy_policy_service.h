@@ -9,22 +9,34 @@ namespace MorvaneSDK {
 class ServiceLocator;
 
 /// Leads the user through the privacy popup and the consent form, and remembers that they have been.
-class PrivacyPolicyService {
+class IPrivacyPolicyService {
 public:
-    /// Ends when the user has accepted whatever there is to accept.
-    engine::Routine InitializeGDPR();
+    virtual ~IPrivacyPolicyService() = default;
 
-    bool IsGdprAccepted() const;
-    bool IsTcfGdprAccepted() const;
+    virtual bool IsGdprAccepted() const = 0;
     /// Whether the popup still has to announce the consent form.
-    bool IsTcfGdprNeeded() const;
-    void AcceptPrivacyPolicy();
-    void AcceptTcfPrivacyPolicy();
+    virtual bool IsTcfGdprNeeded() const = 0;
+    /// Ends when the user has accepted whatever there is to accept.
+    virtual engine::Routine InitializeGDPR() = 0;
+    virtual void AcceptPrivacyPolicy() = 0;
+    virtual void AcceptTcfPrivacyPolicy() = 0;
+    virtual void OpenPrivacyPolicyLink() = 0;
+    virtual void OpenTermsOfUseLink() = 0;
+};
 
+class PrivacyPolicyService : public IPrivacyPolicyService {
+public:
+    bool IsGdprAccepted() const override;
+    bool IsTcfGdprNeeded() const override;
+    engine::Routine InitializeGDPR() override;
+    void AcceptPrivacyPolicy() override;
+    void AcceptTcfPrivacyPolicy() override;
+    void OpenPrivacyPolicyLink() override;
+    void OpenTermsOfUseLink() override;
+
+    bool IsTcfGdprAccepted() const;
     const std::string& PrivacyPolicyLink() const;
     const std::string& TermsOfUseLink() const;
-    void OpenPrivacyPolicyLink();
-    void OpenTermsOfUseLink();
 
 private:
     engine::Routine ShowGdpr();

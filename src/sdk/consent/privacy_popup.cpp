@@ -14,8 +14,8 @@ namespace {
 
 constexpr float UNITS_PER_INCH = 160;
 
-PrivacyPolicyService& Service() {
-    return *Resolve<PrivacyPolicyService>();
+IPrivacyPolicyService& Service() {
+    return *Resolve<IPrivacyPolicyService>();
 }
 
 const std::string& DescriptionFrom(const PrivacyPolicyTexts& texts) {

@@ -15,6 +15,22 @@ PerRun<Ref<MonoAnrChecker>> instance;
 
 }  // namespace
 
+void CheckerSettings::Describe(Fields<CheckerSettings>& fields) {
+    fields.Add("CheckInterval", &CheckerSettings::CheckInterval)
+        .Add("CheckTimeout", &CheckerSettings::CheckTimeout)
+        .Add("HealthCheckTimeout", &CheckerSettings::HealthCheckTimeout)
+        .Add("LogLevel", &CheckerSettings::LogLevel)
+        .Add("UseAutoKilling", &CheckerSettings::UseAutoKilling);
+}
+
+void CheckerSettingsSO::Describe(Fields<CheckerSettingsSO>& fields) {
+    fields.Add("_settings", &CheckerSettingsSO::_settings);
+}
+
+Ref<CheckerSettingsSO> CheckerSettingsSO::Instance() {
+    return Assets::TryLoad<CheckerSettingsSO>("AnrChecker/AnrCheckerSettings");
+}
+
 void AnrChecker::StartChecking() const {
     platform::Get<platform::IStallWatchdog>().Start({_settings.CheckInterval, _settings.CheckTimeout,
                                                      _settings.HealthCheckTimeout, static_cast<int>(_settings.LogLevel),

@@ -1,18 +1,29 @@
 #pragma once
 
+#include "engine/assets/fields.h"
 #include "engine/scene/component.h"
 
 namespace MorvaneSDK::Module::AnrChecker {
 
-enum class LogLevel { Debug, Production };
+NAMED_ENUM(LogLevel, Debug, Production);
 
 /// Times are milliseconds.
 struct CheckerSettings {
+    static void Describe(engine::Fields<CheckerSettings>& fields);
+
     int CheckInterval = 1500;
     int CheckTimeout = 2000;  ///< How long the main thread may stay unresponsive.
     int HealthCheckTimeout = 800;
     Module::AnrChecker::LogLevel LogLevel = LogLevel::Production;
     bool UseAutoKilling = true;
+};
+
+/// Settings as an asset, for a game that doesn't make its own in code as this one does.
+struct CheckerSettingsSO : engine::Asset {
+    static void Describe(engine::Fields<CheckerSettingsSO>& fields);
+    static engine::Ref<CheckerSettingsSO> Instance();
+
+    CheckerSettings _settings;
 };
 
 /// The platform's watchdog for stalls of the main thread.
