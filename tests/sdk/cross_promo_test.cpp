@@ -41,6 +41,7 @@ protected:
     static CrossPromoService& Service() { return *Resolve<CrossPromoService>(); }
 
     std::vector<std::string> shown;
+    std::vector<AdActionResultType> results;  ///< Here, since quitting closes an ad too.
 };
 
 TEST_F(CrossPromoTest, EachLaunchStartsWithTheNextCreative) {
@@ -99,7 +100,6 @@ TEST_F(CrossPromoTest, AnUnreadableListIsLoggedAndTheGameStarts) {
 TEST_F(CrossPromoTest, AVideoCountsAsWatchedPastFourFifths) {
     Start();
     const auto panel = SpawnPanel();
-    std::vector<AdActionResultType> results;
     Service().OnAdClosed.Add([&](const AdActionParams& ad) { results.push_back(ad.actionResultType); });
     for (const double seconds : {2.5, 4.3, 5.5}) {
         ASSERT_TRUE(RunUntil([&] { return panel->IsPlaying(); }));
