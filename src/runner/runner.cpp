@@ -1,5 +1,6 @@
 #include "runner/runner.h"
 
+#include "runner/battle/battle.h"
 #include "runner/levels/level_controller.h"
 #include "runner/levels/level_manager.h"
 #include "runner/pickups/hover.h"
@@ -9,4 +10,5 @@
 void RegisterRunner(engine::Application& application) {
     application.Register<LevelManager, LevelController, LoadAddressablePrefab>();
     application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
+    RegisterBattle(application);
 }

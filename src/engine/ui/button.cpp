@@ -32,7 +32,10 @@ void Control::Apply(Brush& brush) const {
 }
 
 void Button::Describe(Fields<Button>& fields) {
-    fields.Base<Control>().Add("onClick", &Button::_onClick).Add("squash", &Button::_squash);
+    fields.Base<Control>()
+        .Add("onClick", &Button::_onClick)
+        .Add("onPress", &Button::_onPress)
+        .Add("squash", &Button::_squash);
 }
 
 void Button::Apply(Brush& brush) const {
@@ -46,7 +49,9 @@ void Button::Apply(Brush& brush) const {
 
 void Button::PointerDown(const PointerEvent&) {
     _pressed = TakesInput();
-    if (_pressed) _changedAt = Time::PreciseReal();
+    if (!_pressed) return;
+    _changedAt = Time::PreciseReal();
+    _onPress.Call();
 }
 
 void Button::PointerUp(const PointerEvent&) {

@@ -51,6 +51,7 @@ private:
     float Depth() const;
 
     Bindings _onClick;
+    Bindings _onPress;  ///< Called as the finger comes down, for games of timing.
     float _squash = 1;
     bool _pressed = false;
     std::optional<double> _changedAt;
