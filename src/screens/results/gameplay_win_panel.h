@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/engine.h"
+
+/// Asks for the interstitial that follows a win screen, unless the remote placement puts it before.
+void ShowInterstitialAfterWin();
+
+namespace CompleteProjectCoverTemplate {
+
+/// A win screen's continue button.
+class GameplayWinPanel : public engine::Component {
+public:
+    static void Describe(engine::Fields<GameplayWinPanel>& fields);
+
+    void OnClick();
+    bool IsClick() const { return isClick; }
+
+private:
+    void Enabled() override { isClick = false; }
+
+    bool _isWinBoss = false;
+    bool _isMiniGame = false;
+    engine::Bindings _returnMetaGame;  ///< Leads from a gym battle back to the gym.
+    bool isClick = false;
+};
+
+}  // namespace CompleteProjectCoverTemplate

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+void RegisterScreens(engine::Application& application);
