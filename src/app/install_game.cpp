@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop.h"
 #include "player/player.h"
 #include "runner/runner.h"
+#include "screens/screens.h"
 #include "sdk/sdk.h"
 
 namespace app {
@@ -17,6 +18,7 @@ void InstallGame(engine::Application& application) {
     RegisterSdk(application);
     RegisterPlayer(application);
     RegisterRunner(application);
+    RegisterScreens(application);
 }
 
 void StartGame() {

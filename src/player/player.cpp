@@ -1,6 +1,7 @@
 #include "player/player.h"
 
 #include "player/animation/player_fx.h"
+#include "player/animation/player_praise.h"
 #include "player/movement/pure_animation.h"
 #include "player/movement/surface_slider.h"
 #include "player/skins/character_rig_bones_reference.h"
@@ -13,7 +14,7 @@
 
 void RegisterPlayer(engine::Application& application) {
     application.Register<PlayerHandler, PlayerSystem, TouchInput, SurfaceSlider, JumpFx, FanFx, BeamFall>();
-    application.Register<PlayerAnimations, AssGrow2, PlayerFx, VibroPlayer>();
+    application.Register<PlayerAnimations, AssGrow2, PlayerFx, VibroPlayer, PlayerPraise>();
 
     application.Register<PlayerCharacterSkinSettings, PlayerCharactersAllSkinsSettings>();
     application.Register<CharacterSkinController, PlayerSkinController, CharacterRigBonesReference>();

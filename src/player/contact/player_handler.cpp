@@ -11,6 +11,7 @@
 #include "player/skins/character_skin_controller.h"
 #include "player/states/beam_fall.h"
 #include "player/states/player_system.h"
+#include "screens/hud/world_collect_component.h"
 
 using namespace engine;
 
@@ -33,7 +34,8 @@ void PlayerHandler::Describe(Fields<PlayerHandler>& fields) {
         .Add("_surfaceSlider", &PlayerHandler::_surfaceSlider)
         .Add("_layerMask", &PlayerHandler::_layerMask)
         .Add("_playerAnimations", &PlayerHandler::_playerAnimations)
-        .Add("_rigBones", &PlayerHandler::_rigBones);
+        .Add("_rigBones", &PlayerHandler::_rigBones)
+        .Add("_collectComponent", &PlayerHandler::_collectComponent);
 }
 
 Ref<PlayerHandler> PlayerHandler::CreatePlayer(Vec2 healths, Ref<PlayerSystem> playerSystem,
@@ -57,6 +59,8 @@ void PlayerHandler::Setup(const ::HealthSystem& healthSystem, Ref<PlayerSystem> 
     _healthSystem.OnHealthChanged.Add(this, &PlayerHandler::HealthChanged);
     _healthSystem.OnDead.Add(this, &PlayerHandler::Died);
     GameEvents::OnFinishBonusAssTap.Add(this, &PlayerHandler::FinishBonusAssTap);
+    GameEvents::OnGameCollectShow.Add(this, &PlayerHandler::ShowCollectHint);
+    GameEvents::OnGameCollectHide.Add(this, &PlayerHandler::HideCollectHint);
 }
 
 void PlayerHandler::PhysicsStep() {
@@ -197,4 +201,13 @@ void PlayerHandler::FinishBonusAssTap(int health, int praise) {
     _playerFx->ResizeButtFX(WholeWeight());
     _playerFx->PlayFX();
     _vibroPlayer->PlayVibrationFinish();
+}
+
+void PlayerHandler::ShowCollectHint(ActiveObject collectable) {
+    _collectComponent->Handle(collectable);
+    _collectComponent->Owner().SetActive(true);
+}
+
+void PlayerHandler::HideCollectHint() {
+    _collectComponent->Owner().SetActive(false);
 }

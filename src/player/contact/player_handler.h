@@ -15,6 +15,7 @@ class PlayerFx;
 class PlayerSystem;
 class SurfaceSlider;
 class VibroPlayer;
+class WorldCollectComponent;
 
 namespace engine {
 class Rigidbody;
@@ -127,6 +128,8 @@ private:
     void HealthChanged();
     void Died();
     void FinishBonusAssTap(int health, int praise);
+    void ShowCollectHint(ActiveObject collectable);
+    void HideCollectHint();
 
     engine::Ref<CharacterSkinController> _skinController;
     engine::Ref<engine::Object> _rootPlayer;
@@ -134,6 +137,7 @@ private:
     engine::LayerMask _layerMask;
     engine::Ref<PlayerAnimations> _playerAnimations;
     engine::Ref<CharacterRigBonesReference> _rigBones;
+    engine::Ref<WorldCollectComponent> _collectComponent;
 
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;

@@ -7,6 +7,7 @@
 #include "foundation/utils/money_format.h"
 #include "screens/ads/advertising_adapter.h"
 #include "screens/results/win_panel_base.h"
+#include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
 
@@ -140,8 +141,17 @@ std::string AddRewardedHammersButton::Placement() const {
 
 RewardButton::Payment AddRewardedHammersButton::Offer() {
     const int amount = _rewardedHammers;
-    if (_isCoins || _isDiamond) return [amount] { Saves::SoftCurrency.Add(amount); };
-    return [amount] { Saves::HardCurrency.Add(amount); };
+    if (_isCoins) return [amount] { Saves::SoftCurrency.Add(amount); };
+    return [amount, multiplier = BonusGateX(), isGymBattle = _isDiamond] {
+        const auto analytics = EventsAnalytics::Instance();
+        if (isGymBattle) {
+            if (analytics) analytics->AnalyticsEventMetaCoinsMultiplier(multiplier);
+            Saves::SoftCurrency.Add(amount);
+        } else {
+            if (analytics) analytics->AnalyticsEventBossHammersMultiplier(multiplier);
+            Saves::HardCurrency.Add(amount);
+        }
+    };
 }
 
 void AddRewardedDolllarsButton::Describe(Fields<AddRewardedDolllarsButton>& fields) {

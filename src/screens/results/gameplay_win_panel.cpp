@@ -27,7 +27,7 @@ void GameplayWinPanel::OnClick() {
         Saves::LevelWinMiniGame.Add(1);
         Saves::BattleSceneLoad.Add(1);
         Saves::BattleLvl.Add(1);
-        _returnMetaGame();
+        _returnMetaGame.Call();
         return;
     }
     ShowInterstitialAfterWin();
