@@ -43,6 +43,9 @@ public:
     void OnMapEnd() override { Close(); }
 
 private:
+    /// `<<: *anchor` puts the members of another map here.
+    static constexpr std::string_view MERGE_KEY = "<<";
+
     struct Container {
         Data node;
         YAML::anchor_t anchor;
@@ -80,7 +83,9 @@ private:
             return;
         }
         node._line = map.key._line;
-        map.node.Append(std::exchange(map.key, {})._text, std::move(node));
+        std::string key = std::exchange(map.key, {})._text;
+        if (key != MERGE_KEY) return map.node.Append(std::move(key), std::move(node));
+        for (const Data& member : node.Members()) map.node.Append(member);
     }
 
     std::shared_ptr<const std::string> _file;
