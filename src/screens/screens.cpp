@@ -20,6 +20,7 @@
 #include "screens/results/screen_exit.h"
 #include "screens/results/sequences.h"
 #include "screens/results/win_game_logic.h"
+#include "screens/store/store.h"
 
 using namespace engine;
 
@@ -53,4 +54,5 @@ void RegisterScreens(Application& application) {
     RegisterStartScreen(application);
     RegisterHud(application);
     RegisterResults(application);
+    RegisterStoreAndMenus(application);
 }

@@ -60,9 +60,8 @@ void RateUsPanel::LaunchReview() {
     Owner().SetLocalScale({});
     const std::optional<platform::ReviewInfo> info = std::exchange(_reviewInfo, {});
     if (!info) return OpenStorePage();
-    platform::Get<platform::IReview>().LaunchReviewFlow(*info, WhileAlive(*this, [this](const auto& error) {
-        error ? OpenStorePage() : UI::Instance()->Back();
-    }));
+    platform::Get<platform::IReview>().LaunchReviewFlow(
+        *info, WhileAlive(*this, [this](const auto& error) { error ? OpenStorePage() : UI::Instance()->Back(); }));
 }
 
 void RateUsPanel::OpenStorePage() {

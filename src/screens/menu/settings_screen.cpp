@@ -56,7 +56,8 @@ void VibroButtonSettings::OnClick() {
     const bool turnsOn = Saves::VibrationSetting.Value() == 0;
     Saves::VibrationSetting.SetValue(turnsOn ? 1 : 0);
     ShowLook();
-    EventsAnalyticsScreens::ScreenActionEvent(EventsAnalyticsScreens::Screen::settings, turnsOn ? "vibration_on" : "vibration_off");
+    EventsAnalyticsScreens::ScreenActionEvent(EventsAnalyticsScreens::Screen::settings,
+                                              turnsOn ? "vibration_on" : "vibration_off");
 }
 
 void VibroButtonSettings::ShowLook() {

@@ -4,7 +4,7 @@
 #include "foundation/audio/vibration_config.h"
 #include "foundation/saves/saves.h"
 #include "foundation/startup/game_settings_manager.h"
-#include "screens/ads/rewarded_action.h"
+#include "screens/ads/rewarded_ads_ability_control.h"
 
 using namespace engine;
 
@@ -98,7 +98,8 @@ void UpgradeButton::Complete(const char* paidWith) {
 
 void AdsButton::OnClicked() {
     const Ref<UpgradeButton> owner = GetInParents<UpgradeButton>();
-    RequestReward(*this, owner ? owner->Upgrade().placement : "Empty", WhileAlive(*this, [this] { RewardedComplete(); }));
+    WatchVideoFor(Owner(), owner ? owner->Upgrade().placement : "Empty",
+                  WhileAlive(*this, [this] { RewardedComplete(); }));
 }
 
 void AdsButton::RewardedComplete() {
@@ -130,8 +131,9 @@ void PumpingManager::UpdateTexts() {
 }
 
 void PumpingManager::UpdateABPumping() {
-    const auto states = UpgradeStates({_buttons.at(0)->GetCost(), _buttons.at(1)->GetCost()}, Saves::SoftCurrency.Value(),
-                                      Saves::BothAdUpgrades.Value(), Saves::DidUpgradeThisLevel.Value());
+    const auto states =
+        UpgradeStates({_buttons.at(0)->GetCost(), _buttons.at(1)->GetCost()}, Saves::SoftCurrency.Value(),
+                      Saves::BothAdUpgrades.Value(), Saves::DidUpgradeThisLevel.Value());
     for (std::size_t i = 0; i < states.size(); ++i) {
         switch (states[i]) {
             case UpgradeState::Normal: _buttons[i]->SetStateNormal(); break;

@@ -17,7 +17,8 @@ enum class UpgradeState { Normal, Ads, Disable };
 
 /// What the two upgrade buttons show: the push force first, then the wall.
 /// `variant` is the remote value `BothAdUpgrades`, and `didUpgrade` the saved `DidUpgradeThisLevel`.
-std::array<UpgradeState, 2> UpgradeStates(std::array<int, 2> costs, int coins, std::string_view variant, int didUpgrade);
+std::array<UpgradeState, 2> UpgradeStates(std::array<int, 2> costs, int coins, std::string_view variant,
+                                          int didUpgrade);
 
 class IButtonUpgrade {
 public:

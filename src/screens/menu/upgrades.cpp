@@ -5,9 +5,14 @@
 #include "sdk/analytics/events_analytics.h"
 
 constinit const RunnerUpgrade RunnerUpgrade::PUSH_FORCE{
-    Saves::LevelUpgradePushForce, "damage", "skill_damage_upgrade", &GameSettings::StartCostUpgrade, &GameSettings::CoeffUpgradeCost, 1};
-constinit const RunnerUpgrade RunnerUpgrade::WALLS{
-    Saves::LevelUpgradeWalls, "distance", "skill_distance_upgrade", &GameSettings::StartSecondCostUpgrade, &GameSettings::CoeffSecondUpgradeCost, 2};
+    Saves::LevelUpgradePushForce,    "damage", "skill_damage_upgrade", &GameSettings::StartCostUpgrade,
+    &GameSettings::CoeffUpgradeCost, 1};
+constinit const RunnerUpgrade RunnerUpgrade::WALLS{Saves::LevelUpgradeWalls,
+                                                   "distance",
+                                                   "skill_distance_upgrade",
+                                                   &GameSettings::StartSecondCostUpgrade,
+                                                   &GameSettings::CoeffSecondUpgradeCost,
+                                                   2};
 
 int RunnerUpgrade::CostAfter(int sourceLevel) const {
     const GameSettings& settings = *ShimraManager::GameSettingsManager::Instance()->GameSettings();

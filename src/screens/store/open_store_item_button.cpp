@@ -26,7 +26,8 @@ void OpenStoreItemButton::Describe(Fields<OpenStoreItemButton>& fields) {
 void OpenStoreItemButton::OnClick() {
     Cells candidates = _storeController->GetCurrentPageItems();
     std::erase_if(candidates, [](const Ref<IStoreItem>& cell) {
-        return !cell->IsLocked() || !cell->Settings().CanBeSell() || cell->Settings().Price() > Saves::SoftCurrency.Value();
+        return !cell->IsLocked() || !cell->Settings().CanBeSell() ||
+               cell->Settings().Price() > Saves::SoftCurrency.Value();
     });
     if (candidates.empty() || _coroutine.IsRunning()) return;
     Random().Shuffle(candidates);

@@ -8,7 +8,8 @@
 
 void RegisterStoreAndMenus(engine::Application& application) {
     using namespace Modules::Store;
-    application.Register<StoreController, StoreScrollSnap, StoreDemo::StoreItemComponent, StoreDemo::StoreSkinComponent>();
+    application
+        .Register<StoreController, StoreScrollSnap, StoreDemo::StoreItemComponent, StoreDemo::StoreSkinComponent>();
     application.Register<OpenStoreItemButton, CustomOpenStoreItemButton, CloseStoreButton, BadgeNotification>();
     application.Register<WatchVideoForStarsButton, Modules::UI::AddCurrencyButton>();
     application.Register<DynamicPagesCounter, PagePointer, AudioStore>();

@@ -26,7 +26,8 @@ bool CanBuyAnything(const StorePageSettings& store) {
 }
 
 void StorePageViewElements::Describe(Fields<StorePageViewElements>& fields) {
-    fields.Add("_pageType", &StorePageViewElements::_pageType).Add("_gameObjects", &StorePageViewElements::_gameObjects);
+    fields.Add("_pageType", &StorePageViewElements::_pageType)
+        .Add("_gameObjects", &StorePageViewElements::_gameObjects);
 }
 
 void StoreController::Describe(Fields<StoreController>& fields) {

@@ -68,7 +68,8 @@ void StoreScrollSnap::LateUpdate() {
     if (!_isLerping) return;
     const auto elapsed = static_cast<float>((Time::PreciseReal() - _lerpStartedAt) * 1000);
     const bool hasArrived = elapsed >= _lerpTimeMilliSeconds;
-    PlaceContent(hasArrived ? PagePosition() : Lerp(_releasedPosition, PagePosition(), elapsed / _lerpTimeMilliSeconds));
+    PlaceContent(hasArrived ? PagePosition()
+                            : Lerp(_releasedPosition, PagePosition(), elapsed / _lerpTimeMilliSeconds));
     if (hasArrived) SetSnapping(false);
 }
 

@@ -4,7 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/saves/saves.h"
 #include "foundation/ui/ui.h"
-#include "screens/ads/rewarded_action.h"
+#include "screens/ads/rewarded_ads_ability_control.h"
 #include "screens/store/store_events.h"
 
 using namespace engine;
@@ -20,7 +20,7 @@ void WatchVideoForStarsButton::Describe(Fields<WatchVideoForStarsButton>& fields
 
 void WatchVideoForStarsButton::OnClicked() {
     if (Saves::ForceRewardedAds.Value() == 0) StoreEvents::OnShowRewarded();
-    RequestReward(*this, "shop_coins", [button = Ref(this), coins = _softCurrencyAmount] {
+    WatchVideoFor(Owner(), "shop_coins", [button = Ref(this), coins = _softCurrencyAmount] {
         Pay(coins);
         if (button) button->Celebrate();
     });

@@ -1,0 +1,121 @@
+#include "engine/ui/text.h"
+#include "foundation/audio/audio_manager.h"
+#include "player/skins/character_skin_controller.h"
+#include "screens/store/store_controller.h"
+#include "sdk/audio/audio_player_service.h"
+#include "support/play_test.h"
+
+using namespace engine;
+using bot::Bot;
+
+namespace {
+
+class MenuJourney : public PlayTest {
+protected:
+    void TapAndWait(std::string_view name, double seconds = 0.6) {
+        ASSERT_TRUE(RunUntil([&] { return bot.TapNamed(name); }, 3)) << name;
+        RunFor(seconds);
+    }
+
+    static Ref<Object> Shown(std::string_view path) {
+        const Ref<Object> found = Scenes::FindNamed("Canvas")->Find(path);
+        return found && found->IsActiveInHierarchy() ? found : nullptr;
+    }
+
+    static std::string TextAt(std::string_view path) { return Shown(path)->Get<Text>()->GetText(); }
+};
+
+TEST_F(MenuJourney, TheStoreSellsTheCheapestSkinAndLeavesAWorkingStartScreen) {
+    Saves::SoftCurrency.SetValue(1500);
+    OpenLevelAfter(0);
+    RunFor(1);
+    EXPECT_TRUE(Shown("Start/Store/Badge"));
+    TapAndWait("Store");
+    EXPECT_EQ(TextAt("**/Unlock/Price"), "600");
+
+    TapAndWait("Unlock", 0.1);
+    TapAndWait("Unlock", 0.1);
+    EXPECT_EQ(Saves::SoftCurrency.Value(), 1500) << "the light is still running";
+    RunFor(1.3);
+    RunFor(1);
+    EXPECT_EQ(Saves::SoftCurrency.Value(), 900);
+    EXPECT_EQ(Girl().ToSkinController().CurrentSkinId(), "Tennis");
+    EXPECT_EQ(TextAt("**/Unlock/Price"), "1000");
+    EXPECT_FALSE(bot.TapNamed("Unlock"));
+
+    TapAndWait("Back");
+    EXPECT_FALSE(Shown("Start/Store/Badge"));
+    EXPECT_TRUE(bot.StartRun());
+}
+
+TEST_F(MenuJourney, DraggingTurnsTheStoresPagesButNeverPastTheLast) {
+    OpenLevelAfter(0);
+    TapAndWait("Store");
+    const auto snap = Scenes::Find<Modules::Store::StoreScrollSnap>();
+    const Vec2 middle = Rect::Of(snap->Owner()).ScreenCenter();
+    for (const auto& [drag, page] : {std::pair{-30, 0}, {-400, 1}, {-400, 1}, {400, 0}, {400, 0}}) {
+        Press(middle);
+        DragTo(middle + Vec2(drag, 0), 20);
+        Release();
+        RunFor(0.3);
+        EXPECT_EQ(snap->CurrentIndex(), page) << drag;
+        EXPECT_EQ(TextAt("**/Unlock/Price"), page == 0 ? "600" : "3500");
+    }
+    EXPECT_EQ(Saves::SelectedStoreItem.Value(), "Default");
+
+    // Closed in the middle of a glide, it still takes the finger next time.
+    TapAndWait("Next", 0);
+    TapAndWait("Back");
+    TapAndWait("Store");
+    EXPECT_EQ(TapTargetAt(middle + Vec2(0, 100))->Name(), "Cell");
+
+    TapAndWait("FreeCoins", 6);
+    EXPECT_EQ(Saves::SoftCurrency.Value(), 150);
+}
+
+TEST_F(MenuJourney, UpgradesAreBoughtForCoinsAndOnceALevelForAVideo) {
+    Saves::SoftCurrency.SetValue(120);
+    OpenLevelAfter(0);
+    EXPECT_EQ(TextAt("**/Walls/Reach"), "X1.8");
+    TapAndWait("Walls");
+    EXPECT_EQ(Saves::SoftCurrency.Value(), 0);
+    EXPECT_EQ(TextAt("**/Walls/Reach"), "X2.4");
+    EXPECT_FALSE(bot.TapNamed("PushForce"));
+
+    TapAndWait("Video", 6);
+    EXPECT_EQ(Saves::LevelUpgradeWalls.Value(), 3);
+    EXPECT_FALSE(bot.TapNamed("Video"));
+    EXPECT_TRUE(Bot::Shows(PanelId::StartPanel));
+}
+
+TEST_F(MenuJourney, SettingsSurviveARelaunch) {
+    OpenLevelAfter(0);
+    for (const char* name : {"Settings", "Music", "Vibration"}) TapAndWait(name);
+    Launch();
+    OpenLevelAfter(0);
+    TapAndWait("Settings");
+    EXPECT_TRUE(AudioManager::AudioPlayer().Music().AudioMute().IsMuted());
+    EXPECT_TRUE(Shown("**/Music/Look/Off") && Shown("**/Vibration/Look/Off") && Shown("**/Sound/Look/On"));
+    TapAndWait("Close");
+    EXPECT_TRUE(bot.StartRun());
+}
+
+TEST_F(MenuJourney, OnlyAHighRatingOpensTheStorePageAndItIsAskedForOnce) {
+    for (const auto& [star, button, pagesOpened] : {std::tuple{"Star2", "Low", 0}, {"Star5", "High", 1}}) {
+        Launch();
+        GiveConsent();
+        Saves::RateUs.SetValue(0);
+        Saves::LevelComplete.SetValue(3);
+        app::StartGame();
+        ASSERT_TRUE(RunUntil([] { return Bot::Shows(PanelId::RateUs); }));
+        EXPECT_FALSE(bot.TapNamed(button));
+        TapAndWait(star);
+        TapAndWait(button, 1);
+        EXPECT_TRUE(Bot::Shows(PanelId::StartPanel));
+        EXPECT_EQ(CountLogged("market://"), pagesOpened);
+    }
+    Launch();
+    OpenLevelAfter(3);
+}
+
+}  // namespace
