@@ -3,6 +3,7 @@
 #include "runner/battle/battle.h"
 #include "runner/levels/level_controller.h"
 #include "runner/levels/level_manager.h"
+#include "runner/obstacles/obstacles.h"
 #include "runner/pickups/hover.h"
 #include "runner/pickups/pickups.h"
 #include "runner/pickups/treadmill_eats.h"
@@ -11,4 +12,5 @@ void RegisterRunner(engine::Application& application) {
     application.Register<LevelManager, LevelController, LoadAddressablePrefab>();
     application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
     RegisterBattle(application);
+    RegisterObstacles(application);
 }

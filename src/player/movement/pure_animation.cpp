@@ -48,8 +48,3 @@ Ref<PureAnimation> JumpFx::PlayAnimations(Ref<Object> jumper, float duration, Cu
     });
     return _playtime;
 }
-
-void FanFx::Describe(Fields<FanFx>& fields) {
-    fields.Add("_heightAnimation", &FanFx::_heightAnimation)
-        .Add("_directionFanAnimation", &FanFx::_directionFanAnimation);
-}

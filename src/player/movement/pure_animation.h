@@ -57,18 +57,3 @@ private:
     float _height = 0;
     PureAnimation _playtime{*this};
 };
-
-/// The curves of the girl's flight over a fan.
-class FanFx : public engine::Component {
-public:
-    static void Describe(engine::Fields<FanFx>& fields);
-
-    /// The height of the flight, by her health.
-    const engine::Curve& HeightAnimation() const { return _heightAnimation; }
-    /// The share of that height, by the flight's progress.
-    const engine::Curve& DirectionFanAnimation() const { return _directionFanAnimation; }
-
-private:
-    engine::Curve _heightAnimation;
-    engine::Curve _directionFanAnimation;
-};

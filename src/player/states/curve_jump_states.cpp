@@ -5,6 +5,7 @@
 #include "engine/physics/physics.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/vibration_config.h"
+#include "player/movement/fan_fx.h"
 #include "player/skins/character_rig_bones_reference.h"
 #include "player/states/beam_states.h"
 #include "player/states/idle_state.h"
@@ -109,8 +110,8 @@ AnimationState PhysicsJumpCurve::PrepareByKind() {
     }
 
     const FanFx& fan = *_player->Get<FanFx>();
-    _fx->SetHeight(fan.HeightAnimation().Evaluate(_player->GetWeight()));
-    _jumpCurve = fan.DirectionFanAnimation();
+    _fx->SetHeight(fan.HeightAnimation.Evaluate(_player->GetWeight()));
+    _jumpCurve = fan.DirectionFanAnimation;
     if (IsLightFan()) return AnimationState::FallFan;
     _defaultJumpTime = HEAVY_FAN_LANDING_LEAD;
     return AnimationState::TrampolineStart;

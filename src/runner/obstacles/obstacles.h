@@ -1,0 +1,5 @@
+#pragma once
+
+#include "engine/scene/application.h"
+
+void RegisterObstacles(engine::Application& application);
