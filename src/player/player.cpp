@@ -3,9 +3,9 @@
 #include "player/animation/player_fx.h"
 <<<<<<< HEAD
 #include "player/animation/player_praise.h"
-=======
+    =======
 #include "player/movement/fan_fx.h"
->>>>>>> c5b8f8d (Add the obstacles' behaviour and the command kit)
+    >>>>>>> c5b8f8d (Add the obstacles' behaviour and the command kit)
 #include "player/movement/pure_animation.h"
 #include "player/movement/surface_slider.h"
 #include "player/skins/character_rig_bones_reference.h"
@@ -16,7 +16,8 @@
 #include "player/states/beam_fall.h"
 #include "player/states/player_system.h"
 
-void RegisterPlayer(engine::Application& application) {
+    void
+    RegisterPlayer(engine::Application& application) {
     application.Register<PlayerHandler, PlayerSystem, TouchInput, SurfaceSlider, JumpFx, FanFx, BeamFall>();
     application.Register<PlayerAnimations, AssGrow2, PlayerFx, VibroPlayer, PlayerPraise>();
 
