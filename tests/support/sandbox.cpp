@@ -9,6 +9,13 @@
 namespace fs = std::filesystem;
 using namespace engine;
 
+namespace {
+
+/// The kit's buttons name the game's click sound. With the engine alone they are silent.
+class ButtonWithAudioOnClick : public Component {};
+
+}  // namespace
+
 TemporaryFolder::TemporaryFolder() {
     std::string pattern = (fs::temp_directory_path() / "shimra-XXXXXX").string();
     if (!mkdtemp(pattern.data())) throw std::runtime_error("Can't make a temporary folder");
@@ -48,6 +55,7 @@ void Sandbox::Launch() {
 
 void Sandbox::Install(Application& application) {
     InstallEngine(application);
+    application.Register<ButtonWithAudioOnClick>();
 }
 
 void Sandbox::Step(int frames) {

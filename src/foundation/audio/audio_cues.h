@@ -41,6 +41,9 @@ public:
     void RatingComplete() { AudioManager::PlayOneShot("RATING_COMPLETE"); }
 };
 
+/// On every button of the kit. The SDK's screens use the kit too, and don't depend on the game's sound.
 class ButtonWithAudioOnClick : public ButtonClickHandler {
-    void ClickHandler() override { AudioManager::PlayOneShot("CLICK_BUTTON"); }
+    void ClickHandler() override {
+        if (AudioManager::HasStarted()) AudioManager::PlayOneShot("CLICK_BUTTON");
+    }
 };

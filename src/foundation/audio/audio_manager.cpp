@@ -39,8 +39,12 @@ AudioManager::Running& AudioManager::TheRunning() {
     return *running;
 }
 
+bool AudioManager::HasStarted() {
+    return TheRunning().audioPlayer != nullptr;
+}
+
 AudioManager::Running& AudioManager::Started() {
-    if (!TheRunning().audioPlayer) throw std::logic_error("No AudioManager has started");
+    if (!HasStarted()) throw std::logic_error("No AudioManager has started");
     return TheRunning();
 }
 

@@ -16,6 +16,7 @@ class AudioManager : public engine::Component {
 public:
     static void Describe(engine::Fields<AudioManager>& fields);
 
+    static bool HasStarted();
     static MorvaneSDK::Module::Audio::AudioPlayerService& AudioPlayer();
     static engine::Ref<engine::MixerGroup> SoundMixerGroup();
     static engine::Ref<MorvaneSDK::Module::Audio::AudioModuleConfig> AudioModuleConfig();
