@@ -1,11 +1,8 @@
 #include "player/player.h"
 
 #include "player/animation/player_fx.h"
-<<<<<<< HEAD
 #include "player/animation/player_praise.h"
-    =======
 #include "player/movement/fan_fx.h"
-    >>>>>>> c5b8f8d (Add the obstacles' behaviour and the command kit)
 #include "player/movement/pure_animation.h"
 #include "player/movement/surface_slider.h"
 #include "player/skins/character_rig_bones_reference.h"
