@@ -13,8 +13,7 @@
 #include "player/states/beam_fall.h"
 #include "player/states/player_system.h"
 
-    void
-    RegisterPlayer(engine::Application& application) {
+void RegisterPlayer(engine::Application& application) {
     application.Register<PlayerHandler, PlayerSystem, TouchInput, SurfaceSlider, JumpFx, FanFx, BeamFall>();
     application.Register<PlayerAnimations, AssGrow2, PlayerFx, VibroPlayer, PlayerPraise>();
 

@@ -121,14 +121,15 @@ TEST_F(AdsTest, TheBattleButtonPaysItsKindOnce) {
         int hammers;
     };
     OpenWithAdsLoaded();
-    for (const Kind& kind : {Kind{"_isCoins: false", "boss_get_hammers", 0, 40},
-                             Kind{"_isDiamond: true", "meta_get_coins", 40, 0},
-                             Kind{"_isDiamond: true, _isCoins: true", "boss_get_coins", 40, 0}}) {
+    for (const Kind& kind :
+         {Kind{"_isCoins: false", "boss_get_hammers", 0, 40}, Kind{"_isDiamond: true", "meta_get_coins", 40, 0},
+          Kind{"_isDiamond: true, _isCoins: true", "boss_get_coins", 40, 0}}) {
         SCOPED_TRACE(kind.flags);
         Saves::SoftCurrency.SetValue(0);
         Saves::HardCurrency.SetValue(0);
         const auto offer = SpawnButton(fmt::format(
-            "{{AddRewardedHammersButton: {{_continueText: ../Continue, _continueButton: ../Continue, {}}}}}", kind.flags));
+            "{{AddRewardedHammersButton: {{_continueText: ../Continue, _continueButton: ../Continue, {}}}}}",
+            kind.flags));
         offer->Get<AddRewardedHammersButton>()->SetRewardedHammers(40);
         offer->Get<AddRewardedHammersButton>()->OnClick();
         RunFor(WHOLE_VIDEO);

@@ -4,9 +4,9 @@
 #include "screens/results/sequences.h"
 #include "screens/results/win_game_logic.h"
 #include "screens/results/win_panel_base.h"
-#include "support/screens_test.h"
 #include "sdk/ads/app_lovin_service.h"
 #include "sdk/core/morvane.h"
+#include "support/screens_test.h"
 
 using namespace engine;
 using namespace MorvaneSDK;

@@ -77,8 +77,9 @@ TEST_F(StartScreenTest, WithoutInstantStartOnlyAWholeTapAfterTheBlockCounts) {
 }
 
 TEST_F(StartScreenTest, CountersFollowTheirBalancesEvenWhileHidden) {
-    const auto counters = Spawn("children: [{template: ui/parts/coins}, {template: ui/parts/hammers}, "
-                                "{template: ui/parts/dollars}]");
+    const auto counters = Spawn(
+        "children: [{template: ui/parts/coins}, {template: ui/parts/hammers}, "
+        "{template: ui/parts/dollars}]");
     Step();
     const auto icon = counters->Find("Coins/Icon");
     icon->SetLocalScale(Vec3(2));

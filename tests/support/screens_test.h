@@ -21,9 +21,9 @@ protected:
     static std::string TextAt(const std::string& path) { return At(path)->GetInChildren<engine::Text>()->GetText(); }
 
     static int CountPlaying(std::string_view clip) {
-        return static_cast<int>(std::ranges::count_if(engine::Scenes::FindAll<engine::SoundSource>(), [&](auto& source) {
-            return source->IsPlaying() && source->Clip()->AssetName() == clip;
-        }));
+        return static_cast<int>(std::ranges::count_if(
+            engine::Scenes::FindAll<engine::SoundSource>(),
+            [&](auto& source) { return source->IsPlaying() && source->Clip()->AssetName() == clip; }));
     }
 
     static AdvertisingAdapter& Adapter() { return *AdvertisingAdapter::Instance(); }
