@@ -12,7 +12,7 @@ namespace {
 
 class AdsTest : public ScreensTest {
 protected:
-    void OpenWithAdsLoaded(int levelsComplete = 3) {
+    void OpenWithAdsLoaded(int levelsComplete = 4) {
         OpenLevelAfter(levelsComplete);
         RunFor(0.5);
     }
@@ -33,7 +33,8 @@ children:
 };
 
 TEST_F(AdsTest, InterstitialsWaitForTheThirdLevelAndHalfAMinuteAfterTheLastOne) {
-    OpenWithAdsLoaded(2);
+    OpenWithAdsLoaded(1);
+    Saves::LevelComplete.SetValue(2);
     EXPECT_TRUE(Mediation().IsBannerOnScreen());
     EXPECT_FALSE(Adapter().ShowInterstitial("int_win"));
 
