@@ -1,6 +1,7 @@
 #include "runner/runner.h"
 
 #include "runner/battle/battle.h"
+#include "runner/finish/finish.h"
 #include "runner/levels/level_controller.h"
 #include "runner/levels/level_manager.h"
 #include "runner/obstacles/obstacles.h"
@@ -13,4 +14,5 @@ void RegisterRunner(engine::Application& application) {
     application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
     RegisterBattle(application);
     RegisterObstacles(application);
+    RegisterFinish(application);
 }

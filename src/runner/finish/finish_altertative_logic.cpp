@@ -9,6 +9,7 @@
 #include "player/contact/player_handler.h"
 #include "runner/finish/enemy_punch_finish_obstacle.h"
 #include "runner/finish/finish_layout.h"
+#include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
 
@@ -37,6 +38,7 @@ void FinishAltertativeLogic::TriggerEntered(Collider& other) {
 
     isFinish = true;
     _timeDuration = _timeFlying = Time::Now();
+    if (const auto analytics = EventsAnalytics::Instance()) analytics->AnalyticsEventWin();
     Saves::LevelComplete.Add(1);
 }
 

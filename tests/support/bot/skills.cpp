@@ -1,6 +1,7 @@
 #include "support/bot/skills.h"
 
 #include "support/bot/basic_skills.h"
+#include "support/bot/finish_skills.h"
 #include "support/bot/result_skills.h"
 
 namespace bot {
@@ -14,6 +15,7 @@ std::vector<SteeringSkill> AllSteeringSkills() {
 std::vector<ScreenSkill> AllScreenSkills() {
     std::vector<ScreenSkill> skills;
     skills.emplace_back(AnswerServices);
+    skills.emplace_back(StopFinishGauge);
     skills.emplace_back(LeaveResultScreen);
     return skills;
 }
