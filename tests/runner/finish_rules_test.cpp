@@ -31,8 +31,11 @@ TEST(FinishRulesTest, WallsMoveOutWithTheirUpgradeAndStayOffTheLastTile) {
     const struct {
         int pushForce, walls;
         std::vector<int> tiles;
-    } cases[] = {{1, 1, {4, 7, 10, 13, 16}}, {1, 2, {7, 10, 13, 16, 19}}, {30, 2, {1, 4, 7, 10, 13}},
-                 {1, 38, {115, 118}},        {1, 40, {}}};
+    } cases[] = {{1, 1, {4, 7, 10, 13, 16}},
+                 {1, 2, {7, 10, 13, 16, 19}},
+                 {30, 2, {1, 4, 7, 10, 13}},
+                 {1, 38, {115, 118}},
+                 {1, 40, {}}};
     for (const auto& each : cases) {
         EXPECT_EQ(FinishLayout(GameSettings(), each.pushForce, each.walls).WallTiles(), each.tiles);
     }
