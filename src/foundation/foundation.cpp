@@ -7,6 +7,11 @@
 #include "foundation/camera/camera_locks.h"
 #include "foundation/camera/camera_state_settings.h"
 #include "foundation/events/game_events.h"
+#include "foundation/localization/language_fonts.h"
+#include "foundation/localization/privacy_policy_localizer.h"
+#include "foundation/localization/text_helpers.h"
+#include "foundation/localization/toggle_localization_container.h"
+#include "foundation/notifications/notifications_controller.h"
 #include "foundation/palette/coloring.h"
 #include "foundation/palette/palitra_manager.h"
 #include "foundation/settings/arena_config.h"
@@ -74,6 +79,12 @@ void RegisterPalettes(Application& application) {
     application.Register<Coloring, ColoringEnv, ColoringImg, ColoringShader, ColoringTMP, ColoringTMPColorFont>();
 }
 
+void RegisterLanguages(Application& application) {
+    application.Register<AddLocalizationResources, DynamicFontFromResources, FontSwapper>();
+    application.Register<TextSizeCopy, TranslateAppend, TranslateFormat>();
+    application.Register<Shimra::ToggleLocalizationContainer, Shimra::PrivacyPolicyLocalizer>();
+}
+
 void RegisterHelpers(Application& application) {
     application.Register<Shimrea::Utils::AdaptiveQualitySettingFPS, Shimrea::TopOffsetSafeArea, SafeAreaSizeOffset>();
     application.Register<MyUtilites::DontDestroy, MyUtilites::DisablerNonDebug, DisableOnIosAndroid>();
@@ -90,5 +101,7 @@ void RegisterFoundation(Application& application) {
     RegisterGameScene(application);
     RegisterSounds(application);
     RegisterPalettes(application);
+    RegisterLanguages(application);
     RegisterHelpers(application);
+    application.Register<Shimrea::NotificationsController>();
 }

@@ -5,6 +5,7 @@
 #include "foundation/startup/game_settings_manager.h"
 #include "foundation/startup/load_async_scene.h"
 #include "foundation/ui/ui.h"
+#include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
 using ShimraManager::GameManager;
@@ -72,6 +73,7 @@ void GameEvents::GameGateWin(int coins) {
 
 void GameEvents::GameLose() {
     UI::Instance()->Open(PanelId::LosePanel);
+    if (const auto analytics = EventsAnalytics::Instance()) analytics->AnalyticsEventFailLevel();
 }
 
 void GameEvents::GameLoad() {
@@ -84,6 +86,10 @@ void GameEvents::GameLoad() {
 
 void GameEvents::GameStart() {
     Saves::LevelCountTapToPlay.Add(1);
+    if (const auto analytics = EventsAnalytics::Instance()) {
+        analytics->AnalyticsEventTapToPlay();
+        analytics->AnalyticsEventStartLevel();
+    }
     UI::Instance()->Open(PanelId::GamePlayPanel);
 }
 

@@ -7,6 +7,7 @@
 #include "foundation/startup/start_order.h"
 #include "player/states/player_system.h"
 #include "runner/levels/level_manager.h"
+#include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
 
@@ -17,6 +18,7 @@ constexpr float FULL_GIFT = 100;
 constexpr float CULL_DISTANCE = 140;
 /// The water reaches to the horizon.
 constexpr int UNCULLED_LAYER = 4;
+constexpr int DOLLARS_PER_MILESTONE = 2500;
 
 }  // namespace
 
@@ -55,6 +57,7 @@ void GameManager::BeforeFirstFrame() {
     LevelManager::OnLevelLoadAsync.Add(this, &GameManager::LevelLoadedAsync);
     LevelManager::Instance()->LoadLevel();
     CheckDifferentNumLevels();
+    Saves::DollarCurrencyFull.OnChanged().Add(this, EventTotalDollars);
     LimitViewDistance();
 }
 
@@ -72,6 +75,16 @@ void GameManager::CheckDifferentNumLevels() {
     settings.SetGiftProgressDelta(period.w);
     settings.SetGiftProgressDeltaFirst(period.z);
     Saves::GiftProgress.SetValue(GiftProgressAfter(Saves::LevelComplete.Value(), period));
+}
+
+void GameManager::EventTotalDollars(int valueDollars) {
+    const auto analytics = EventsAnalytics::Instance();
+    const Saves::PrefsInt& milestone = Saves::LevelDollarsAnalytics;
+    while (analytics && valueDollars / DOLLARS_PER_MILESTONE >= milestone.Value()) {
+        analytics->AnalyticsEventMetaTotalDollars(
+            FormatGeneral(static_cast<float>(milestone.Value()) * DOLLARS_PER_MILESTONE));
+        milestone.Add(1);
+    }
 }
 
 void GameManager::LimitViewDistance() {

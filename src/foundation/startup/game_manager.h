@@ -49,6 +49,8 @@ private:
     void BeforeFirstFrame() override;
     void CheckSelectedSkin() const;
     static void CheckDifferentNumLevels();
+    /// Reports each milestone that the lifetime total of dollars has crossed, once.
+    static void EventTotalDollars(int valueDollars);
     static void LimitViewDistance();
     void LevelLoadedAsync();
 

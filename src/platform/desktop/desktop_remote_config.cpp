@@ -6,7 +6,7 @@
 
 #include "engine/storage/data_folder.h"
 #include "engine/storage/files.h"
-#include "platform/desktop/time_text.h"
+#include "platform/time_text.h"
 
 namespace platform {
 

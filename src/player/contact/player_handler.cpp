@@ -12,6 +12,7 @@
 #include "player/states/beam_fall.h"
 #include "player/states/player_system.h"
 #include "screens/hud/world_collect_component.h"
+#include "sdk/analytics/inventory_eat.h"
 
 using namespace engine;
 
@@ -51,6 +52,7 @@ void PlayerHandler::Setup(const ::HealthSystem& healthSystem, Ref<PlayerSystem> 
     _playerSystem = std::move(playerSystem);
     _collider = GetInChildren<CapsuleCollider>();
     _rigidbody = Get<Rigidbody>();
+    _inventoryEat = Get<InventoryEat>();
     _assGrow = GetInChildren<AssGrow2>();
     _beamFall = GetInChildren<::BeamFall>();
     _playerFx = Get<PlayerFx>();
@@ -74,7 +76,10 @@ void PlayerHandler::LateUpdate() {
 
 void PlayerHandler::TriggerEntered(Collider& other) {
     const Object& object = other.Owner();
-    if (const auto subject = object.Get<ISubjects>()) HealthUpate(subject->TakeSubject());
+    if (const auto subject = object.Get<ISubjects>()) {
+        HealthUpate(subject->TakeSubject());
+        _inventoryEat->AddToInventoryEat(*subject);
+    }
     if (const auto obstacle = object.Get<IObstacle>(); obstacle && !MeetObstacle(obstacle, other)) return;
     if (const auto wall = object.Get<IWall>()) {
         const InfoWall info = wall->Impact(*this);

@@ -10,6 +10,7 @@
 class BeamFall;
 class CharacterRigBonesReference;
 class CharacterSkinController;
+class InventoryEat;
 class PlayerAnimations;
 class PlayerFx;
 class PlayerSystem;
@@ -142,6 +143,7 @@ private:
     engine::Ref<engine::Rigidbody> _rigidbody;
     engine::Ref<engine::Collider> _collider;
     engine::Ref<PlayerFx> _playerFx;
+    engine::Ref<InventoryEat> _inventoryEat;
     engine::Ref<AssGrow2> _assGrow;
     engine::Ref<::BeamFall> _beamFall;
     engine::Ref<VibroPlayer> _vibroPlayer;

@@ -1,6 +1,7 @@
 #include "player/states/end_states.h"
 
 #include "player/states/idle_state.h"
+#include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
 
@@ -57,6 +58,7 @@ void DeadState::LogicUpdate() {
 
     _isComplete = true;
     if (_player->IsFinish()) return;
+    if (const auto analytics = EventsAnalytics::Instance()) analytics->AnalyticsEventLose();
     GameEvents::OnGameLose();
 }
 

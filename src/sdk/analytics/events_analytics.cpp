@@ -5,6 +5,7 @@
 #include "platform/analytics_clients.h"
 #include "platform/services.h"
 #include "runner/battle/finish_type.h"
+#include "runner/levels/level_manager.h"
 #include "sdk/ads/morvane_advertising.h"
 #include "sdk/analytics/module/analytics_game_service.h"
 #include "sdk/analytics/vendors/app_metrica.h"
@@ -25,7 +26,7 @@ int Flag(bool value) {
 }
 
 void NotifyLevelEnd(bool completed) {
-    CommonEvents::NotifyLevelCompleted(EventsAnalytics::CurrentLevel(), "", completed);
+    CommonEvents::NotifyLevelCompleted(EventsAnalytics::CurrentLevel(), LevelManager::Namelevel(), completed);
 }
 
 void ReportAdShown(IGameAnalytics::AdType type, const std::string& placement) {
@@ -69,7 +70,7 @@ void EventsAnalytics::AnalyticsEventTapToPlay() {
 }
 
 void EventsAnalytics::AnalyticsEventStartLevel() {
-    CommonEvents::NotifyLevelStart(CurrentLevel(), "");
+    CommonEvents::NotifyLevelStart(CurrentLevel(), LevelManager::Namelevel());
 }
 
 void EventsAnalytics::SendLevelFinish(const char* result) {

@@ -64,4 +64,16 @@ private:
     AnalyticsFilter::Slot& _filter;
 };
 
+/// A vendor whose client is started for its own purposes, and takes no events from the SDK.
+class EventlessAnalyticsService : public AbstractAnalyticsService {
+public:
+    /// Not even filtered.
+    void SendEvent(const std::string& eventName, const Properties& properties = {}, bool force = false) final {
+        SendEventToService(eventName, properties, force);
+    }
+
+protected:
+    using AbstractAnalyticsService::AbstractAnalyticsService;
+};
+
 }  // namespace MorvaneSDK

@@ -2,10 +2,25 @@
 
 #include "platform/analytics_clients.h"
 #include "platform/services.h"
+#include "sdk/analytics/module/analytics_game_adapters.h"
+#include "sdk/analytics/vendors/product_analytics_installer.h"
 #include "sdk/core/json_utility.h"
 #include "sdk/core/morvane.h"
 
 namespace MorvaneSDK::Module::AppMetricaSDK {
+namespace {
+
+class AppMetricaInstaller : public ProductAnalyticsInstaller<AppMetricaSettings, AppMetricaAnalyticsService> {
+    void InstallAnalyticsGame(AnalyticsGameService& levels) override {
+        levels.AddAnalyticsGame(std::make_shared<EveryLevelAdapter>(Service(), "AppMetricaAnalyticsGame"));
+    }
+};
+
+}  // namespace
+
+void Configure(ServiceLocator& locator) {
+    locator.AddInstaller<AppMetricaInstaller>();
+}
 
 void AppMetricaAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractAnalyticsService::Initialize(isTrackingEnabled);

@@ -1,6 +1,9 @@
 #include "sdk/analytics/vendors/vantor_service.h"
 
+#include "sdk/analytics/module/analytics_game_adapters.h"
+#include "sdk/analytics/vendors/product_analytics_installer.h"
 #include "sdk/analytics/vendors/vantor_client.h"
+#include "sdk/analytics/vendors/vantor_user.h"
 #include "sdk/core/morvane.h"
 
 namespace MorvaneSDK::Module::VantorAnalytics::Analytics {
@@ -10,7 +13,22 @@ VantorAnalyticsSDK::VantorAnalytics& Client() {
     return VantorAnalyticsSDK::VantorAnalytics::Instance();
 }
 
+class VantorAnalyticsInstaller : public ProductAnalyticsInstaller<VantorAnalyticsSettings, VantorAnalyticsService> {
+    void InstallAnalyticsGame(AnalyticsGameService& levels) override {
+        levels.AddAnalyticsGame(std::make_shared<EveryLevelAdapter>(Service(), "VantorAnalyticsGame"));
+    }
+
+    void InstallAnalyticsUser(AnalyticsUserService& user) override {
+        user.AddAnalyticsUser(std::make_shared<VantorAnalyticsUser>(Service()));
+        user.AddAnalyticsConversion(std::make_shared<VantorAnalyticsConversion>(Service()));
+    }
+};
+
 }  // namespace
+
+void Configure(ServiceLocator& locator) {
+    locator.AddInstaller<VantorAnalyticsInstaller>();
+}
 
 void VantorAnalyticsService::Initialize(bool isTrackingEnabled) {
     AbstractAnalyticsService::Initialize(isTrackingEnabled);

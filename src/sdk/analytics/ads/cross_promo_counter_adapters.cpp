@@ -1,0 +1,48 @@
+#include "sdk/analytics/ads/cross_promo_counter_adapters.h"
+
+#include "sdk/analytics/ads/ad_event_names.h"
+
+namespace MorvaneSDK {
+
+using namespace AdEventNames;
+
+void AbstractAnalyticsCrossPromoAdsWithCounters::SendAdVisibilityChanged(Ad ad, bool isVisible) {
+    Send(ad, "visible", {{VISIBLE, isVisible ? "on" : "off"}, {PLACEMENT, ad.placement}});
+}
+
+void AbstractAnalyticsCrossPromoAdsWithCounters::SendAdShow(Ad ad) {
+    ++_number;
+    Send(ad, "show_cp", CreativeParameters(ad));
+}
+
+void AbstractAnalyticsCrossPromoAdsWithCounters::SendAdPlayError(Ad ad) {
+    Send(ad, "show_error_cp", CreativeParameters(ad, {{"error", ad.errorMessage}}));
+}
+
+void AbstractAnalyticsCrossPromoAdsWithCounters::Send(Ad ad, std::string_view step, const Properties& parameters,
+                                                      bool force) const {
+    _analytics.SendEvent(EventName(ad.adType, step), parameters, force);
+}
+
+Properties AbstractAnalyticsCrossPromoAdsWithCounters::CreativeParameters(Ad ad, const Properties& more) const {
+    Properties parameters{{NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {"source", ad.sourceType}};
+    parameters.SetAll(more);
+    return parameters;
+}
+
+void CrossPromoBannerAdsWithCounters::SendAdClicked(Ad ad) {
+    Send(ad, "click",
+         {{MEDIATION, ad.mediationName}, {NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {PLACEMENT, ad.placement}},
+         FORCE);
+}
+
+void CrossPromoInGameAdsWithCounters::SendAdClicked(Ad ad) {
+    Send(ad, "click", {{NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {PLACEMENT, ad.placement}}, FORCE);
+}
+
+void CrossPromoInGameAdsWithCounters::SendAdLoadingTimeout(Ad ad) {
+    ++_number;
+    Send(ad, "timeout_cp", CreativeParameters(ad, {{RETRY, ad.retry}, {"timeout", ad.timeout}}));
+}
+
+}  // namespace MorvaneSDK
