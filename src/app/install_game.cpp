@@ -3,6 +3,7 @@
 #include "engine/modules.h"
 #include "engine/scene/scenes.h"
 #include "foundation/foundation.h"
+#include "gym/gym.h"
 #include "platform/desktop/desktop.h"
 #include "player/player.h"
 #include "runner/runner.h"
@@ -19,6 +20,7 @@ void InstallGame(engine::Application& application) {
     RegisterPlayer(application);
     RegisterRunner(application);
     RegisterScreens(application);
+    RegisterGym(application);
 }
 
 void StartGame() {

@@ -5,6 +5,7 @@
 #include "foundation/settings/level_settings.h"
 #include "foundation/settings/obstacle_girls_settings.h"
 #include "foundation/startup/start_order.h"
+#include "gym/location/location.h"
 
 using namespace engine;
 
@@ -20,11 +21,17 @@ void GameSettingsManager::Describe(Fields<GameSettingsManager>& fields) {
         .Add("_storePageSettings", &GameSettingsManager::_storePageSettings)
         .Add("_arenaConfig", &GameSettingsManager::_arenaConfig)
         .Add("_levelSettings", &GameSettingsManager::_levelSettings)
-        .Add("_levelSettingsEasier", &GameSettingsManager::_levelSettingsEasier);
+        .Add("_levelSettingsEasier", &GameSettingsManager::_levelSettingsEasier)
+        .Add("_locationOld", &GameSettingsManager::_locationOld)
+        .Add("_locationExpensive", &GameSettingsManager::_locationExpensive);
 }
 
 Ref<Shimrea::LevelSettings> GameSettingsManager::LevelSettings() const {
     return Saves::EasierLevels.Value() ? _levelSettingsEasier : _levelSettings;
+}
+
+Ref<Location> GameSettingsManager::Location() const {
+    return Saves::MetaExpensive.Value() ? _locationExpensive : _locationOld;
 }
 
 Ref<Modules::Store::IItemSettings> GameSettingsManager::GetItem(std::string_view id) const {

@@ -7,6 +7,8 @@
 
 class ArenaConfig;
 
+class Location;
+
 namespace Shimrea {
 class LevelSettings;
 class ObstacleGirlsSettings;
@@ -25,6 +27,7 @@ public:
     engine::Ref<Modules::Store::StorePageSettings> StorePageSettings() const { return _storePageSettings; }
     engine::Ref<::ArenaConfig> ArenaConfig() const { return _arenaConfig; }
     engine::Ref<Shimrea::LevelSettings> LevelSettings() const;
+    engine::Ref<::Location> Location() const;
 
     /// The first item of the store with this id, if any.
     engine::Ref<Modules::Store::IItemSettings> GetItem(std::string_view id) const;
@@ -47,6 +50,8 @@ private:
     engine::Ref<::ArenaConfig> _arenaConfig;
     engine::Ref<Shimrea::LevelSettings> _levelSettings;
     engine::Ref<Shimrea::LevelSettings> _levelSettingsEasier;
+    engine::Ref<::Location> _locationOld;
+    engine::Ref<::Location> _locationExpensive;
 };
 
 }  // namespace ShimraManager

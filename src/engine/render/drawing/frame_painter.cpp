@@ -31,12 +31,15 @@ void FramePainter::Draw(const gl::Surface& window) {
 
     glDepthFunc(GL_LEQUAL);
     ConfineTo({});
-    if (std::ranges::none_of(_shots, CoversWindow)) {
+    const auto cover = std::find_if(_shots.rbegin(), _shots.rend(), CoversWindow);
+    if (cover == _shots.rend()) {
         window.Bind();
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
     for (Shot& shot : _shots) {
+        // A scene that is loaded over another may bring a camera of its own.
+        if (CoversWindow(shot) && &shot != &*cover) continue;
         shot.Gather();
         if (shot.camera) DrawWorld(shot);
         shot.output.Bind();

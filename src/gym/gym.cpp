@@ -1,0 +1,52 @@
+#include "gym/gym.h"
+
+#include "gym/battles/hero_upgrades.h"
+#include "gym/battles/reception_upgrades.h"
+#include "gym/location/build_button_component.h"
+#include "gym/location/dashboard_trigger.h"
+#include "gym/location/gym_exits.h"
+#include "gym/location/location_component.h"
+#include "gym/location/meta_game_controller.h"
+#include "gym/location/open_location_button.h"
+#include "gym/simulation/game_handle_meta.h"
+#include "gym/staff/camera_tutorial_meta.h"
+#include "gym/staff/hero_stations.h"
+#include "gym/staff/player_meta_controller.h"
+#include "gym/staff/reception.h"
+#include "gym/staff/water_machine.h"
+#include "gym/staff/window_quest_pointer.h"
+
+using namespace engine;
+
+namespace {
+
+void RegisterLocation(Application& application) {
+    application.Register<OpenLocationButton, LocationNotification, LocationController, ExitMetaGame, BackMetaGame>();
+    application.Register<MetaGameController, LocationEvents, UILocation, DashboardTrigger>();
+    application.Register<Location, LocationComponent, BuildButtonComponent>();
+    application.Register<BuildingComponent, Builnding, WorldBuildingUI, ActivatedParticalSystem>();
+}
+
+void RegisterSimulation(Application& application) {
+    application.Register<GameHandleMeta, Fridge, WaterMachine>();
+}
+
+void RegisterAvatar(Application& application) {
+    application.Register<PlayerMetaController, PlayerView>();
+    application.Register<CameraTutorialMeta, TutorialMove, Window_QuestPointer>();
+}
+
+void RegisterUpgrades(Application& application) {
+    application.Register<ReceptionInfo, Administration, Sofa, DamageUpdateTrigger, HealthUpdateTrigger>();
+    application.Register<AdministrationPanel, UpgradeDamagePlayerMeta, UpgradeHealthPlayerMeta>();
+    application.Register<UpgradeCoolerCapacity, UpgradePlayerBottleCapacity, UpgradePecentIncome, UpgradePecentSpeed>();
+}
+
+}  // namespace
+
+void RegisterGym(Application& application) {
+    RegisterLocation(application);
+    RegisterSimulation(application);
+    RegisterAvatar(application);
+    RegisterUpgrades(application);
+}

@@ -1,0 +1,7 @@
+#pragma once
+
+namespace engine {
+class Application;
+}
+
+void RegisterGym(engine::Application& application);
