@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "screens/ads/reward_buttons.h"
 #include "screens/results/gameplay_win_panel.h"
 #include "screens/results/lose_screen.h"
@@ -69,7 +71,7 @@ TEST_F(ResultsTest, AnInterstitialThatBreaksOffReleasesTheWinScreen) {
 }
 
 TEST_F(ResultsTest, AllTheWinScreensExitsTogetherRestartOnce) {
-    Saves::InterstitialAdsPlacementBeforeWin.SetValue("int_after_win");
+    std::ofstream(options.dataDir / "remote-config.json") << R"({"ad_placement": "int_after_win"})";
     WinAfter(4, 0);
     ASSERT_TRUE(AwaitShown("Win/Multiply"));
     clock.ShiftWall(60);

@@ -32,11 +32,13 @@ bool IsBlank(char32_t character) {
     return IsIn(BLANKS, character);
 }
 
-bool CanBreakBetween(char32_t before, char32_t after) {
+bool CanBreakBetween(char32_t before, char32_t after, bool hasWordMarks) {
     if (IsBlank(after) || IsIn(NEVER_FIRST, after) || IsIn(NEVER_LAST, before)) return false;
     if (IsBlank(before)) return true;
     if (before == U'-') return after < U'0' || after > U'9';
-    if (IsThai(before) && IsThai(after)) return IsIn(THAI_OPENING_VOWELS, after) || IsIn(THAI_CLOSING_SIGNS, before);
+    if (IsThai(before) && IsThai(after)) {
+        return !hasWordMarks && (IsIn(THAI_OPENING_VOWELS, after) || IsIn(THAI_CLOSING_SIGNS, before));
+    }
     return IsChineseOrJapanese(before) || IsChineseOrJapanese(after);
 }
 

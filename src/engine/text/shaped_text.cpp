@@ -1,5 +1,7 @@
 #include "engine/text/shaped_text.h"
 
+#include <algorithm>
+
 #include "engine/text/line_breaks.h"
 
 namespace engine {
@@ -47,6 +49,7 @@ void ShapedText::AddRun(const MarkedUpText& text, size_t first, size_t end, cons
              : std::vector<ShapedGlyph>{
                    {.character = static_cast<std::uint32_t>(first), .advance = style.sprite >= 0 ? SPRITE_SIZE : 0}};
 
+    const bool hasWordMarks = std::ranges::count(text.characters, WORD_MARK) > 0;
     for (size_t i = 0; i < run.size(); ++i) {
         const size_t index = run[i].character;
         const char32_t character = text.characters[index];
@@ -54,16 +57,16 @@ void ShapedText::AddRun(const MarkedUpText& text, size_t first, size_t end, cons
         // Thickened letters need more room, but a mark must stay over its letter.
         const float widening = face && run[i].advance > 0 ? 2 * face->weight : 0;
         if (face && run[i].id == 0) ++_missingCharacters;
-        _glyphs.push_back(
-            {.face = face ? *face : FontFace{},
-             .id = run[i].id,
-             .style = style,
-             .offset = (run[i].offset + glm::vec2(widening / 2, 0)) * scale,
-             .advance = (run[i].advance + widening) * scale,
-             .blank = IsBlank(character),
-             .endsLine = character == U'\n',
-             .startsCluster = startsCluster,
-             .startsWord = startsCluster && index > 0 && CanBreakBetween(text.characters[index - 1], character)});
+        _glyphs.push_back({.face = face ? *face : FontFace{},
+                           .id = run[i].id,
+                           .style = style,
+                           .offset = (run[i].offset + glm::vec2(widening / 2, 0)) * scale,
+                           .advance = (run[i].advance + widening) * scale,
+                           .blank = IsBlank(character),
+                           .endsLine = character == U'\n',
+                           .startsCluster = startsCluster,
+                           .startsWord = startsCluster && index > 0 &&
+                                         CanBreakBetween(text.characters[index - 1], character, hasWordMarks)});
     }
 }
 
