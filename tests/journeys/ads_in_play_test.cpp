@@ -22,6 +22,7 @@ TEST_F(AdsInPlayTest, ASkippedVideoPaysNothingAndAWatchedOneTriplesTheLevel) {
     OpenLevelAfter(0);
     ASSERT_TRUE(PlayToTheOffer());
     const int coins = Saves::SoftCurrency.Value();
+    const int prize = ParseInt(TextAt("Win/Pay")).value();
 
     Mediation().outcomes[AdFormat::Rewarded] = AdOutcome::Skipped;
     ASSERT_TRUE(TapWhenLit("Multiply"));
@@ -31,7 +32,7 @@ TEST_F(AdsInPlayTest, ASkippedVideoPaysNothingAndAWatchedOneTriplesTheLevel) {
     Mediation().outcomes.clear();
     ASSERT_TRUE(TapWhenLit("Multiply"));
     ASSERT_TRUE(bot.ReachStartScreen());
-    EXPECT_EQ(Saves::SoftCurrency.Value(), 3 * coins);
+    EXPECT_EQ(Saves::SoftCurrency.Value(), coins + 2 * prize);
     EXPECT_EQ(TextAt("Start/Top/Level"), "LEVEL 2");
     EXPECT_EQ(CountShown("boss_get_coins"), 2);
     EXPECT_EQ(CountShown("int_win"), 0);

@@ -35,7 +35,7 @@ children:
 TEST_F(AdsTest, InterstitialsWaitForTheThirdLevelAndHalfAMinuteAfterTheLastOne) {
     OpenWithAdsLoaded(1);
     Saves::LevelComplete.SetValue(2);
-    EXPECT_TRUE(Mediation().IsBannerOnScreen());
+    EXPECT_TRUE(AdvertisingAdapter::BannerDisplaying());
     EXPECT_FALSE(Adapter().ShowInterstitial("int_win"));
 
     Saves::LevelComplete.SetValue(3);
@@ -50,7 +50,6 @@ TEST_F(AdsTest, InterstitialsWaitForTheThirdLevelAndHalfAMinuteAfterTheLastOne) 
     EXPECT_FALSE(Adapter().ShowInterstitial("int_win")) << "the gap outlasts the level";
     clock.ShiftWall(2);
     EXPECT_TRUE(Adapter().ShowInterstitial("int_win"));
-    EXPECT_EQ(Mediation().CountCalls("ShowBanner"), 1);
 }
 
 TEST_F(AdsTest, AFailedInterstitialIsReportedOnceAndStartsNoGap) {

@@ -31,7 +31,7 @@ TEST_F(StartScreenTest, TheStripShowsTheLevelsInSixes) {
         float width;
     };
     OpenLevelAfter(0);
-    for (const Case& each : {Case{0, "period_3", "1+* 2 B 4 5 B", 700}, Case{5, "period_2", "1+ B+ 3+ B+ 5+ B+*", 740},
+    for (const Case& each : {Case{0, "period_3", "1+* 2 B 4 5 B", 700}, Case{5, "period_4", "1+ 2+ 3+ B+ 5+ 6+*", 680},
                              Case{6, "period_5", "7+* 8 9 B 11 12", 680}}) {
         Saves::LevelComplete.SetValue(each.complete);
         Saves::PeriodShowBoss.SetValue(each.period);
