@@ -40,7 +40,6 @@ TEST_F(AdsInPlayTest, ASkippedVideoPaysNothingAndAWatchedOneTriplesTheLevel) {
 
 TEST_F(AdsInPlayTest, FromTheRemoteLevelOnAnInterstitialComesBeforeTheOffer) {
     std::ofstream(options.dataDir / "remote-config.json") << R"({"show_int_lvl": "int_after_lvl_1"})";
-    Saves::InterstitialAdsPlacementLevel.SetValue("int_after_lvl_1");
     OpenLevelAfter(0);
     ASSERT_TRUE(bot.StartRun());
     ASSERT_TRUE(bot.PlayUntil([] { return Mediation().IsFullScreenAdOnScreen(); }));
@@ -51,6 +50,18 @@ TEST_F(AdsInPlayTest, FromTheRemoteLevelOnAnInterstitialComesBeforeTheOffer) {
     EXPECT_FALSE(Mediation().IsFullScreenAdOnScreen());
     ASSERT_TRUE(bot.ReachStartScreen());
     EXPECT_EQ(CountShown("int_win"), 1);
+}
+
+TEST_F(AdsInPlayTest, TwoLossesInQuickSuccessionBringOneInterstitialAndTheSameLevel) {
+    OpenLevelAfter(4);
+    for (int attempt = 0; attempt < 2; ++attempt) {
+        ASSERT_TRUE(bot.StartRun());
+        ASSERT_TRUE(bot.PlayUntil([] { return GirlPosition().z > 5; }));
+        Girl().HealthSystem().OnCriticalDamage();
+        ASSERT_TRUE(bot.ReachStartScreen());
+        EXPECT_EQ(CountShown("int_lose"), 1);
+    }
+    EXPECT_EQ(TextAt("Start/Top/Level"), "LEVEL 5");
 }
 
 TEST_F(AdsInPlayTest, WithNoAdsToBeHadTheGameGoesOn) {
