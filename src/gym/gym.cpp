@@ -22,7 +22,7 @@ namespace {
 
 void RegisterLocation(Application& application) {
     application.Register<OpenLocationButton, LocationNotification, LocationController, ExitMetaGame, BackMetaGame>();
-    application.Register<MetaGameController, LocationEvents, UILocation, DashboardTrigger>();
+    application.Register<FadeScreen, MetaGameController, LocationEvents, UILocation, DashboardTrigger>();
     application.Register<Location, LocationComponent, BuildButtonComponent>();
     application.Register<BuildingComponent, Builnding, WorldBuildingUI, ActivatedParticalSystem>();
 }

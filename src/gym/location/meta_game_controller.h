@@ -42,6 +42,15 @@ private:
     engine::Ref<engine::Image> _fadeImage;
 };
 
+/// The screen that covers the loading of the gym. Its clip removes it, as it lies outside the stack of screens.
+class FadeScreen : public engine::Component {
+public:
+    static void Describe(engine::Fields<FadeScreen>& fields) { fields.Method("Remove", &FadeScreen::Remove); }
+
+private:
+    void Remove() { Owner().Destroy(); }
+};
+
 /// The runner's screen during a visit to the gym. It outlasts the gym's scene, and brings the runner back.
 class LocationController : public engine::Component, public IDataConsumer {
 public:

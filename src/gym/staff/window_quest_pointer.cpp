@@ -13,6 +13,7 @@ namespace {
 /// How far beyond the screen a target still counts as in view.
 constexpr Vec2 VIEW_MARGIN{130, 20};
 constexpr float EDGE_DISTANCE = 100;
+constexpr float BANNER_HEIGHT = 150;
 
 }  // namespace
 
@@ -61,7 +62,7 @@ void Window_QuestPointer::LateUpdate() {
     } else {
         RotatePointerTowardsTargetPosition();
         point.x = Clamp(point.x, EDGE_DISTANCE, screen.x - EDGE_DISTANCE);
-        point.y = Clamp(point.y, EDGE_DISTANCE, screen.y - EDGE_DISTANCE);
+        point.y = Clamp(point.y, BANNER_HEIGHT + EDGE_DISTANCE, screen.y - EDGE_DISTANCE);
     }
     pointerRectTransform->SetPosition(uiCamera ? uiCamera->ScreenToWorld(point) : point);
     pointerRectTransform->SetLocalPosition(pointerRectTransform->LocalPosition() * Vec3(1, 1, 0));
