@@ -26,6 +26,7 @@ public:
     static int CheckCurrency(TypeCurrency tupeBuild) { return BalanceOf(tupeBuild).Value(); }
 
     // What is on offer. Both belong to the location's asset.
+    const EntityData* DataBuild() const { return _dataBuild; }
     void SetDataBuild(const EntityData& entity) { _dataBuild = &entity; }
     void SetLocationLevel(const LocationLevel& tier) { _locationLevel = &tier; }
     int Id() const { return _id; }

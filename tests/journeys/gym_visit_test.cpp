@@ -1,0 +1,121 @@
+#include "foundation/events/game_events.h"
+#include "gym/location/gym_exits.h"
+#include "gym/staff/camera_tutorial_meta.h"
+#include "gym/staff/player_meta_controller.h"
+#include "gym/staff/reception.h"
+#include "gym/staff/water_machine.h"
+#include "gym/staff/window_quest_pointer.h"
+#include "support/gym_test.h"
+#include "support/journal_reader.h"
+
+using namespace engine;
+using bot::Bot;
+using bot::GymVisitor;
+
+namespace {
+
+class GymVisitJourney : public GymTest {
+protected:
+    static int TutorialStep() { return Saves::BuildTutorialNew.Value(); }
+    static StateCameraTutorial Shot() { return Scenes::Find<CameraTutorialMeta>()->State(); }
+
+    static std::string PointedAt() {
+        const Ref<Object> target = Scenes::Find<Window_QuestPointer>()->Target();
+        return target ? target->Name() : "";
+    }
+
+    /// Through the steps of the first visit, to where she is asked to leave.
+    void BuildTheFirstMachine() {
+        ASSERT_TRUE(gym.WalkTo({0, 0, 0.5f}));
+        EXPECT_EQ(TutorialStep(), GymStep::UNLOCK_AREA);
+        EXPECT_EQ(PointedAt(), "CardioZone");
+        ASSERT_TRUE(gym.Build("CardioZone"));
+        EXPECT_EQ(PointedAt(), "Treadmill");
+        ASSERT_TRUE(gym.WalkInto(*GymVisitor::Building("SpinBike")));
+        EXPECT_FALSE(Shown("Screen/BuildButton")) << "the rest waits for the first machine";
+        ASSERT_TRUE(gym.Build("Treadmill"));
+        EXPECT_EQ(PointedAt(), "Door");
+    }
+};
+
+TEST_F(GymVisitJourney, TheButtonOpensAfterSixLevels) {
+    OpenLevelAfter(LEVELS_FOR_GYM - 2);
+    RunFor(2);
+    EXPECT_FALSE(bot.TapNamed("EnterGym"));
+    EXPECT_EQ(Scenes::FindNamed("Gym")->Find("Caption")->Get<Text>()->GetText(), "Level 7");
+
+    Launch();
+    OpenLevelAfter(LEVELS_FOR_GYM);
+    RunFor(1);
+    EXPECT_TRUE(Scenes::FindNamed("Gym")->Find("Hand")->IsActive());
+    ASSERT_TRUE(gym.Enter());
+    EXPECT_FALSE(Girl().Owner().IsActive());
+    EXPECT_EQ(Saves::DiamondCurrency.Value(), 30);
+}
+
+TEST_F(GymVisitJourney, APennilessNewPlayerIsLedThroughHerFirstVisitAndBackToTheRunner) {
+    Saves::DollarCurrency.SetValue(0);
+    OpenLevelAfter(LEVELS_FOR_GYM);
+    ASSERT_TRUE(gym.Enter());
+    RunFor(3);
+    EXPECT_TRUE(Shown("Screen/MoveHint"));
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<ExitMetaGame>()));
+    RunFor(2);
+    ASSERT_TRUE(GymVisitor::Avatar()) << "the door is shut for now";
+
+    BuildTheFirstMachine();
+    EXPECT_FALSE(Shown("Screen/MoveHint"));
+    ASSERT_TRUE(gym.LeaveByDoor());
+    EXPECT_EQ(TutorialStep(), GymStep::PLAY_RUNNER);
+    EXPECT_TRUE(Serializer::IsFileExist("DataSsessionEnd"));
+    EXPECT_FALSE(JournalReader().Peek("meta_exit").empty());
+
+    RunFor(1);
+    ASSERT_TRUE(bot.StartRun());
+    EXPECT_TRUE(bot.PlayUntil([] { return GirlPosition().z > 10; }, 5));
+}
+
+TEST_F(GymVisitJourney, OnlyStandingStillInTheDoorLeaves) {
+    EnterWith(3);
+    int exits = 0;
+    GameEvents::OnCloseMetaGame.Add([&] { ++exits; });
+    const Vec3 door = Scenes::Find<ExitMetaGame>()->Owner().Position();
+    for (int pace = 0; pace < 10; ++pace) ASSERT_TRUE(gym.WalkTo(door + RIGHT * (pace % 2 == 0 ? 1.0f : -1.0f)));
+    EXPECT_EQ(exits, 0);
+    RunFor(5);
+    EXPECT_EQ(exits, 1);
+}
+
+TEST_F(GymVisitJourney, TheBackButtonLeavesAtAnyStepAndTheGymCanBeEnteredAgain) {
+    OpenLevelAfter(LEVELS_FOR_GYM);
+    for (int visit = 0; visit < 3; ++visit) {
+        ASSERT_TRUE(gym.Enter());
+        ASSERT_TRUE(gym.LeaveByButton());
+        EXPECT_EQ(TutorialStep(), GymStep::WALK);
+        EXPECT_TRUE(Girl().Owner().IsActive());
+    }
+    ASSERT_TRUE(gym.Enter());
+    BuildTheFirstMachine();
+    ASSERT_TRUE(gym.LeaveByButton());
+    EXPECT_EQ(TutorialStep(), GymStep::PLAY_RUNNER);
+}
+
+TEST_F(GymVisitJourney, TheWallsKeepHerInAndALightTouchDoesNotWalk) {
+    EnterWith(3);
+    const Object& avatar = GymVisitor::Avatar()->Owner();
+    const Vec3 start = avatar.Position();
+    const Vec2 middle = Screen::Size() * 0.5f;
+    Press(middle);
+    DragTo(middle + Vec2(0, 35));
+    RunFor(1);
+    EXPECT_EQ(avatar.Position(), start);
+
+    for (const Vec2 way : {Vec2(0, -1), Vec2(0, 1), Vec2(1, 0), Vec2(-1, 0)}) {
+        DragTo(middle + way * 135.0f);
+        RunFor(way.y < 0 ? 1.5 : 9);
+        EXPECT_TRUE((Area{{-9, -10.2f}, {9, 25.5f}}.Contains({avatar.Position().x, avatar.Position().z})));
+        EXPECT_NEAR(avatar.Position().y, 0, 0.01);
+    }
+}
+
+}  // namespace
