@@ -12,6 +12,7 @@
 #include "runner/obstacles/rides/jump_obstacles.h"
 #include "runner/obstacles/rides/lane_zones.h"
 #include "runner/obstacles/rides/ride_obstacles.h"
+#include "runner/obstacles/rivals/rivals.h"
 
 void RegisterObstacles(engine::Application& application) {
     application.Register<GameCommandReceiver, SendGameCommand, SendOnAnimatorPlay, SimpleActivation, SimpleAnimation,
@@ -22,4 +23,5 @@ void RegisterObstacles(engine::Application& application) {
                          ActivationTrigger, RotateObjects>();
     application.Register<BeamObstacle, DroneObstacle, JumpCurveObstacle, JumpObstacle, LandJumpObstacle,
                          HoleJumpObstacle, SneakObstacle, VerticalWallObstacle, FanObstacle, FanDownObstacle>();
+    RegisterRivals(application);
 }

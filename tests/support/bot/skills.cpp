@@ -3,12 +3,15 @@
 #include "support/bot/basic_skills.h"
 #include "support/bot/finish_skills.h"
 #include "support/bot/result_skills.h"
+#include "support/bot/rival_skills.h"
 
 namespace bot {
 
 std::vector<SteeringSkill> AllSteeringSkills() {
     std::vector<SteeringSkill> skills;
     skills.emplace_back(ChoosePickups);
+    skills.emplace_back(AvoidStrongRivals);
+    skills.emplace_back(DodgeBoxers);
     return skills;
 }
 

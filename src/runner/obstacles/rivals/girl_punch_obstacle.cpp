@@ -5,7 +5,8 @@
 #include "foundation/utils/function_timer.h"
 #include "player/contact/player_handler.h"
 #include "player/movement/surface_slider.h"
-#include "runner/obstacles/commands/KIT.h"
+#include "runner/obstacles/commands/simple_handlers.h"
+#include "runner/obstacles/commands/simple_transformers.h"
 
 using namespace engine;
 

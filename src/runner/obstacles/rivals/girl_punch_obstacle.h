@@ -2,7 +2,7 @@
 
 #include "foundation/audio/vibration_config.h"
 #include "foundation/settings/obstacle_girls_settings.h"
-#include "player/contact/obstacle_contract.h"
+#include "runner/obstacles/girl_zone.h"
 
 class SendGameCommand;
 class SimpleAnimation;
@@ -51,4 +51,17 @@ private:
     engine::Ref<PlayerHandler> _playerHandler;      ///< Whom she turns to after a punch.
     bool _isIdle = false;
     bool _isNotRun = true;
+};
+
+/// Wakes a boxer when the runner comes near.
+class ActivetedObstacle : public GirlZone {
+public:
+    static void Describe(engine::Fields<ActivetedObstacle>& fields) {
+        fields.Add("_girlPunchObstacle", &ActivetedObstacle::_girlPunchObstacle);
+    }
+
+private:
+    void GirlEntered(PlayerHandler&) override { _girlPunchObstacle->ActivateGirl(); }
+
+    engine::Ref<GirlPunchObstacle> _girlPunchObstacle;
 };

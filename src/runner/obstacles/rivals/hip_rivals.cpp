@@ -30,6 +30,10 @@ void HipRival::Describe(Fields<HipRival>& fields) {
         .Add("_assGrow2", &HipRival::_assGrow2);
 }
 
+bool HipRival::Beats(const PlayerHandler& runner) const {
+    return runner.GetWeight() < static_cast<float>(_minAssSize);
+}
+
 std::optional<EnemyFightByPlayer> HipRival::Impact(PlayerHandler& playerHandler) {
     if (std::exchange(_isImpact, true)) return std::nullopt;
     _playerHandler = playerHandler;
@@ -37,7 +41,7 @@ std::optional<EnemyFightByPlayer> HipRival::Impact(PlayerHandler& playerHandler)
     const Vec3 fromRunner = Owner().Position() - playerHandler.Owner().Position();
     const TypeFightAss side = fromRunner.x < 0 ? TypeFightAss::Left : TypeFightAss::Right;
     const bool isOnHerLeft = (side == TypeFightAss::Left) == FacesRunner();
-    const bool wins = playerHandler.GetWeight() < static_cast<float>(_minAssSize);
+    const bool wins = Beats(playerHandler);
     if (wins) {
         _animator->SetTrigger(EnumName(isOnHerLeft ? AnimationState::PunchLeft : AnimationState::PunchRight));
     } else {

@@ -19,6 +19,7 @@ class HipRival : public engine::Component, public IEnemy {
 public:
     static void Describe(engine::Fields<HipRival>& fields);
 
+    bool Beats(const PlayerHandler& runner) const;
     std::optional<EnemyFightByPlayer> Impact(PlayerHandler& playerHandler) override;
 
 protected:

@@ -5,6 +5,6 @@
 #include "runner/obstacles/rivals/hip_rivals.h"
 
 void RegisterRivals(engine::Application& application) {
-    application.Register<GirlAssObstacle, GirlAssPunchObstacle, GirlTrigger, GirlPunchObstacle>();
+    application.Register<GirlAssObstacle, GirlAssPunchObstacle, GirlTrigger, GirlPunchObstacle, ActivetedObstacle>();
     application.Register<ChunkWellObstacle, DestructionManager, Debris>();
 }
