@@ -15,11 +15,13 @@
 #include "screens/menu/level_count.h"
 #include "screens/menu/start_game_logic.h"
 #include "screens/menu/tap_to_play_start_game.h"
+#include "screens/results/bonus_gate_win.h"
 #include "screens/results/gameplay_win_panel.h"
 #include "screens/results/lose_screen.h"
 #include "screens/results/screen_exit.h"
 #include "screens/results/sequences.h"
 #include "screens/results/win_game_logic.h"
+#include "screens/results/win_gate_logic.h"
 #include "screens/store/store.h"
 
 using namespace engine;
@@ -44,6 +46,7 @@ void RegisterHud(Application& application) {
 void RegisterResults(Application& application) {
     using namespace CompleteProjectCoverTemplate;
     application.Register<WinGameLogic, GameplayWinPanel, GameplayLosePanel, SetGameLoseData, ScreenExit>();
+    application.Register<WinGateLogic, Shimrea::BonusGateWin>();
     application.Register<BaseSequence, BaseWinSequence, SetActiveObject, WaitForSecond, Parvel::WaitForSecondFloat>();
 }
 

@@ -5,6 +5,7 @@
 #include "foundation/settings/praise_settings.h"
 #include "foundation/startup/game_manager.h"
 #include "player/contact/player_handler.h"
+#include "runner/battle/shimrea_human.h"
 #include "screens/hud/praise_pop_up_panel.h"
 
 using namespace engine;
@@ -22,6 +23,7 @@ void PlayerPraise::BeforeFirstFrame() {
         girl->OnHealthChange.Add(this, &PlayerPraise::CountFood);
         girl->OnPraisePlayer.Add(this, [this] { InstancePraise("", _positionAssUpFinish); });
     }
+    if (const auto fighter = Get<ShimreaHuman>()) fighter->OnAttack.Add(this, &PlayerPraise::OnAttackSuccess);
 }
 
 void PlayerPraise::CountFood(int change) {
@@ -31,8 +33,8 @@ void PlayerPraise::CountFood(int change) {
     _countBurger = 0;
 }
 
-void PlayerPraise::OnAttackSuccess(float /*damage*/, int /*impact*/, int praise, std::string praiseText) {
-    if (praise == 1) InstancePraise(std::move(praiseText), _positionBossFight);
+void PlayerPraise::OnAttackSuccess(const Blow& blow) {
+    if (blow.praise == 1) InstancePraise(blow.praiseText, _positionBossFight);
 }
 
 void PlayerPraise::InstancePraise(std::string popPraise, Vec3 position) {

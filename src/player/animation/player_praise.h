@@ -5,6 +5,7 @@
 #include "engine/engine.h"
 
 class PraisePopUpPanel;
+struct Blow;
 class PraiseSettings;
 
 /// Praises a streak of food, a good tap at the finish and a good blow. It sits on the girl, or on her fighter.
@@ -16,7 +17,7 @@ public:
     void InstancePraise(std::string popPraise, engine::Vec3 position);
     /// The next word of the list, which then goes to the back.
     std::string PopPraiseText();
-    void OnAttackSuccess(float damage, int impact, int praise, std::string praiseText);
+    void OnAttackSuccess(const Blow& blow);
 
 private:
     void BeforeFirstFrame() override;

@@ -15,6 +15,9 @@ class AnimatorController;
 class Texture;
 }  // namespace engine
 
+/// The skin that the girl starts in.
+inline constexpr const char* DEFAULT_SKIN_ID = "Default";
+
 NAMED_ENUM(PortraitPlacement, Battle, Market, TrySkin);
 
 /// Adapts a fresh rig to its skin. A step belongs to the skin, so all who wear the skin share it.

@@ -65,7 +65,7 @@ void FightShimreaPanel::BeforeFirstFrame() {
 }
 
 void FightShimreaPanel::SkinPlayer() {
-    if (Saves::SelectedStoreItem.Value().empty()) Saves::SelectedStoreItem.SetValue("Default");
+    if (Saves::SelectedStoreItem.Value().empty()) Saves::SelectedStoreItem.SetValue(DEFAULT_SKIN_ID);
     ShowPortrait(Saves::SelectedStoreItem.Value(), _portraitPlayer);
 }
 

@@ -11,6 +11,12 @@ void ShowInterstitialAfterWin() {
     if (!Saves::IsInterstitialAdsPlacementBeforeWin()) AdvertisingAdapter::Instance()->ShowInterstitial("int_win");
 }
 
+void CountGymBattleWin() {
+    Saves::LevelWinMiniGame.Add(1);
+    Saves::BattleSceneLoad.Add(1);
+    Saves::BattleLvl.Add(1);
+}
+
 namespace CompleteProjectCoverTemplate {
 
 void GameplayWinPanel::Describe(Fields<GameplayWinPanel>& fields) {
@@ -24,9 +30,7 @@ void GameplayWinPanel::OnClick() {
     if (std::exchange(isClick, true) || !ScreenExit::TryLeave(*this)) return;
     if (_isWinBoss) Saves::LevelBossHammer.Add(1);
     if (_isMiniGame) {
-        Saves::LevelWinMiniGame.Add(1);
-        Saves::BattleSceneLoad.Add(1);
-        Saves::BattleLvl.Add(1);
+        CountGymBattleWin();
         _returnMetaGame.Call();
         return;
     }

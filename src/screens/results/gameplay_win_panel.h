@@ -4,6 +4,8 @@
 
 /// Asks for the interstitial that follows a win screen, unless the remote placement puts it before.
 void ShowInterstitialAfterWin();
+/// Moves the gym on to its next battle, as the player leaves one that she has won.
+void CountGymBattleWin();
 
 namespace CompleteProjectCoverTemplate {
 

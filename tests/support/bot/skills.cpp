@@ -1,6 +1,7 @@
 #include "support/bot/skills.h"
 
 #include "support/bot/basic_skills.h"
+#include "support/bot/battle_skills.h"
 #include "support/bot/finish_skills.h"
 #include "support/bot/result_skills.h"
 #include "support/bot/rival_skills.h"
@@ -20,6 +21,9 @@ std::vector<ScreenSkill> AllScreenSkills() {
     skills.emplace_back(AnswerServices);
     skills.emplace_back(StopFinishGauge);
     skills.emplace_back(LeaveResultScreen);
+    skills.push_back(TimeGauge(Form::Best));
+    skills.push_back(TimeAim(Form::Best));
+    skills.push_back(StopWheelOn(5));
     return skills;
 }
 
