@@ -6,6 +6,7 @@
 #include "foundation/camera/camera_controller.h"
 #include "foundation/camera/camera_locks.h"
 #include "foundation/camera/camera_state_settings.h"
+#include "foundation/effects/effects.h"
 #include "foundation/events/game_events.h"
 #include "foundation/localization/language_fonts.h"
 #include "foundation/localization/privacy_policy_localizer.h"
@@ -100,6 +101,7 @@ void RegisterFoundation(Application& application) {
     RegisterScreenStack(application);
     RegisterGameScene(application);
     RegisterSounds(application);
+    RegisterEffects(application);
     RegisterPalettes(application);
     RegisterLanguages(application);
     RegisterHelpers(application);

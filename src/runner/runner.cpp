@@ -10,7 +10,7 @@
 #include "runner/pickups/treadmill_eats.h"
 
 void RegisterRunner(engine::Application& application) {
-    application.Register<LevelManager, LevelController, LoadAddressablePrefab>();
+    application.Register<LevelManager, LevelController, SegmentLevel, LoadAddressablePrefab>();
     application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
     RegisterBattle(application);
     RegisterObstacles(application);

@@ -7,6 +7,11 @@ NAMED_ENUM(SegmentType, Start, Eats, BrickWall, VerticalWall, Beam, BeamRotate, 
            FanDown, Fan, Conveyor, Pit, Glass, GirlAss, GirlArms, Nothing, FinishConnect, Cheese, Spinner, Up, Down,
            Drone);
 
+/// Every other kind counts as an obstacle.
+constexpr bool IsFoodType(SegmentType type) {
+    return type == SegmentType::Eats || type == SegmentType::VerticalWall;
+}
+
 /// The lane through which a segment is entered or left.
 NAMED_ENUM(SegmentEntrance, None, Left, Center, Right);
 
@@ -19,6 +24,7 @@ public:
 
     const engine::AssetRef<engine::Template>& SegmentPrefab() const { return _segmentPrefab; }
     ::SegmentType SegmentType() const { return _segmentType; }
+    bool IsFood() const { return IsFoodType(_segmentType); }
     int LenghtSegment() const { return _lenghtSegment; }
     int AssHealthSegment() const { return _assHealthSegment; }
     SegmentEntrance StartEntrance() const { return _startEntrance; }

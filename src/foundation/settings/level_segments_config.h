@@ -57,6 +57,9 @@ public:
     void SetUseTypeSegment(std::map<SegmentType, int> value) { _useTypeSegment = std::move(value); }
 
 private:
+    /// Refuses a catalogue from which some level could not be finished.
+    void Loaded() override;
+
     // The budgets of one level.
     int _countObstacle = 0;               ///< Different kinds of segment.
     int _sameObstacle = 0;                ///< Segments of one kind.

@@ -1,6 +1,8 @@
 #include "runner/levels/level_controller.h"
 
 #include "foundation/saves/saves.h"
+#include "foundation/utils/console.h"
+#include "runner/levels/segment_generator.h"
 #include "foundation/startup/game_assets.h"
 
 using namespace engine;
@@ -13,11 +15,74 @@ int FinishIndexFor(int level, int bossPeriod, int arenaPeriod) {
 }
 
 void LevelController::Describe(Fields<LevelController>& fields) {
-    fields.Add("_pointStart", &LevelController::_pointStart).Add("_pointFinish", &LevelController::_pointFinish);
+    fields.Add("_pointStart", &LevelController::_pointStart)
+        .Add("_pointFinish", &LevelController::_pointFinish)
+        .Add("_levelType", &LevelController::_levelType)
+        .Add("_offsetFloor", &LevelController::_offsetFloor)
+        .Add("_offsetFinish", &LevelController::_offsetFinish)
+        .Add("_heightOffset", &LevelController::_heightOffset)
+        .Add("_levelSegmentsConfig", &LevelController::_levelSegmentsConfig)
+        .Add("_plainFloor", &LevelController::_plainFloor);
+}
+
+void LevelController::Created() {
+    if (_levelType == LevelType::Custom) return;
+    if (_levelType == LevelType::SegmentsGenerate) return GenerateConstructor();
+    if (_levelType == LevelType::AutoGenerate) GenerateUnlessLost();
+    GenerateConstructorRestart();
 }
 
 void LevelController::BeforeFirstFrame() {
-    GenerateFinish({0, 0, PositionFinish().z});
+    GenerateFinish(_levelType == LevelType::Custom ? Vec3(0, 0, PositionFinish().z) : _positionFinish);
+}
+
+void LevelController::GenerateUnlessLost() {
+    using Shimrea::Utils::Console;
+    LevelSegmentsConfig& config = *_levelSegmentsConfig;
+    const int completed = Saves::LevelComplete.Value();
+    if (Saves::CurrentLevelAutoGenerate.Value() == completed && !config.SegmentsLastLevel().empty()) return;
+
+    Console::Print(fmt::format(
+        "Count Obstacle: {}\nSame Obstacle: {}\nNew Obstacle: {}\nUse Repeat Obs: {}\nAn Exception Obs: {}\n",
+        config.CountObstacle(), config.SameObstacle(), config.NewObstacle(), config.UseRepeatObstacle(),
+        config.AnExceptionObstacle()));
+    Saves::CurrentLevelAutoGenerate.SetValue(completed);
+    const int sizeOnOffer = SegmentGenerator(config, Random()).Generate();
+    Console::Print(fmt::format("{}ASS HEALTH", sizeOnOffer));
+}
+
+void LevelController::GenerateConstructor() {
+    Layout layout;
+    for (const auto& segment : _levelSegmentsConfig->SegmentConstructors().at(0)) layout.push_back({segment});
+    LayOut(layout);
+}
+
+void LevelController::LayOut(const Layout& layout) {
+    int tilesLaid = 0;
+    for (const auto& [segment, isUp] : layout) {
+        const Vec3 position = _offsetFloor * static_cast<float>(tilesLaid) + UP * (isUp ? _heightOffset : 0);
+        const bool isStart = tilesLaid == 0;
+        const int tiles = segment.LenghtSegment() + (isStart ? 1 : 0);
+        tilesLaid += tiles;
+        if (isStart) {
+            if (isUp) _pointStart->SetPosition(position);
+            Place(segment.SegmentPrefab().Load(), position, tiles);
+        } else {
+            segment.SegmentPrefab().LoadAsync(
+                WhileAlive(*this, [this, position, tiles](const Ref<Template>& loaded) { Place(loaded, position, tiles); }));
+        }
+    }
+    _positionFinish = _offsetFloor * static_cast<float>(tilesLaid - 1) + _offsetFinish;
+}
+
+void LevelController::Place(const Ref<Template>& segment, Vec3 position, int tiles) {
+    if (segment) {
+        Instantiate(segment, {&Owner(), position});
+        return;
+    }
+    for (int tile = 0; tile < tiles; ++tile) {
+        Instantiate(_plainFloor, {&Owner(), position + _offsetFloor * static_cast<float>(tile)});
+    }
 }
 
 void LevelController::GenerateFinish(Vec3 position) {
