@@ -11,6 +11,7 @@
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/camera_tutorial_meta.h"
 #include "gym/staff/hero_stations.h"
+#include "gym/staff/level_up_fx.h"
 #include "gym/staff/player_meta_controller.h"
 #include "gym/staff/reception.h"
 #include "gym/staff/water_machine.h"
@@ -32,7 +33,7 @@ void RegisterSimulation(Application& application) {
 }
 
 void RegisterAvatar(Application& application) {
-    application.Register<PlayerMetaController, PlayerView>();
+    application.Register<PlayerMetaController, PlayerView, LevelUp_FX>();
     application.Register<CameraTutorialMeta, TutorialMove, Window_QuestPointer>();
 }
 

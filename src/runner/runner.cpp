@@ -5,13 +5,12 @@
 #include "runner/levels/level_controller.h"
 #include "runner/levels/level_manager.h"
 #include "runner/obstacles/obstacles.h"
-#include "runner/pickups/hover.h"
 #include "runner/pickups/pickups.h"
 #include "runner/pickups/treadmill_eats.h"
 
 void RegisterRunner(engine::Application& application) {
     application.Register<LevelManager, LevelController, SegmentLevel, LoadAddressablePrefab>();
-    application.Register<Coin, Edible, SpawnerSubject, TreadmillEats, Hover>();
+    application.Register<Coin, Edible, SpawnerSubject, TreadmillEats>();
     RegisterBattle(application);
     RegisterObstacles(application);
     RegisterFinish(application);

@@ -80,8 +80,9 @@ TEST_F(SettingsTest, BlendingCameraSettingsKeepsTheirState) {
 
 TEST_F(SettingsTest, SegmentsAndStorePagesCanBeAuthoredInPlace) {
     const auto generator = Authored<LevelSegmentsConfig>(
-        "_segmentsFull: [{_segmentPrefab: levels/pit, _segmentType: Pit}],"
-        "_segmentConstructors: [[{_segmentType: Pit}, {_segmentPrefab: levels/pit, _segmentType: Pit}]]");
+        "_startSegment: [{}], _segmentsFull: [{_segmentPrefab: food, _segmentType: Eats, _lenghtSegment: 1}],"
+        "_segmentConstructors: [[{_segmentType: Eats}, {_segmentPrefab: food, _segmentType: Eats, _lenghtSegment: "
+        "1}]]");
     EXPECT_NE(generator->SegmentsFull().at(0), generator->SegmentConstructors().at(0).at(0));
     EXPECT_EQ(generator->SegmentsFull().at(0), generator->SegmentConstructors().at(0).at(1));
 

@@ -83,9 +83,8 @@ void DronePropellersRotator::Update() {
 }
 
 void VisibleMeshObject::Created() {
-    Get<Model>()->OnVisibilityChanged().Add(this, [this](bool visible) {
-        (visible ? OnVisibleObject : OnInvisibleObject)();
-    });
+    Get<Model>()->OnVisibilityChanged().Add(
+        this, [this](bool visible) { (visible ? OnVisibleObject : OnInvisibleObject)(); });
 }
 
 void Floating_FX::Describe(Fields<Floating_FX>& fields) {

@@ -26,10 +26,12 @@ void LevelSegmentsConfig::Loaded() {
     const auto has = [this](SegmentType type) {
         return std::ranges::count(_segmentsFull, type, &SegmentLevelAddressable::SegmentType) > 0;
     };
-    const bool startsRaised = std::ranges::any_of(
-        _startSegment, [](const StartSegmentInfo& start) { return start.SegmentLevelStart.SegmentType() == SegmentType::Up; });
+    const bool startsRaised = std::ranges::any_of(_startSegment, [](const StartSegmentInfo& start) {
+        return start.SegmentLevelStart.SegmentType() == SegmentType::Up;
+    });
 
-    require(std::ranges::count(_startSegment, 0, &StartSegmentInfo::percentSegment) > 0, "a start segment at 0 percent");
+    require(std::ranges::count(_startSegment, 0, &StartSegmentInfo::percentSegment) > 0,
+            "a start segment at 0 percent");
     require(std::ranges::any_of(_segmentsFull, &SegmentLevelAddressable::IsFood), "a food segment");
     require(has(SegmentType::Down) || !(startsRaised || has(SegmentType::Up)), "a segment that leads down again");
     require(std::ranges::all_of(_segmentsFull, [](const auto& segment) { return segment.LenghtSegment() > 0; }),

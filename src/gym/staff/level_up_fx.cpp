@@ -34,7 +34,8 @@ Routine LevelUp_FX::Flash() {
     for (float t = 0; t < 1;) {
         t += Time::Delta() / FLASH_SECONDS;
         for (const Ref<SkinnedModel>& renderer : renderers) {
-            for (const Ref<Material>& material : renderer->OwnMaterials()) material->SetFloat("_Add_FX", addCurve.Evaluate(t));
+            for (const Ref<Material>& material : renderer->OwnMaterials())
+                material->SetFloat("_Add_FX", addCurve.Evaluate(t));
         }
         co_await NextFrame{};
     }

@@ -1,9 +1,9 @@
 #include "runner/levels/level_controller.h"
 
 #include "foundation/saves/saves.h"
+#include "foundation/startup/game_assets.h"
 #include "foundation/utils/console.h"
 #include "runner/levels/segment_generator.h"
-#include "foundation/startup/game_assets.h"
 
 using namespace engine;
 
@@ -68,8 +68,8 @@ void LevelController::LayOut(const Layout& layout) {
             if (isUp) _pointStart->SetPosition(position);
             Place(segment.SegmentPrefab().Load(), position, tiles);
         } else {
-            segment.SegmentPrefab().LoadAsync(
-                WhileAlive(*this, [this, position, tiles](const Ref<Template>& loaded) { Place(loaded, position, tiles); }));
+            segment.SegmentPrefab().LoadAsync(WhileAlive(
+                *this, [this, position, tiles](const Ref<Template>& loaded) { Place(loaded, position, tiles); }));
         }
     }
     _positionFinish = _offsetFloor * static_cast<float>(tilesLaid - 1) + _offsetFinish;

@@ -156,7 +156,8 @@ Segments SegmentGenerator::CandidatesAfterObstacle(const Segments& all) const {
 
 Segments SegmentGenerator::CandidatesAfterFood(const Segments& all) {
     Segments allowed;
-    std::ranges::copy_if(all, std::back_inserter(allowed), [this](const Segment& each) { return OnCheckNewSegment(each); });
+    std::ranges::copy_if(all, std::back_inserter(allowed),
+                         [this](const Segment& each) { return OnCheckNewSegment(each); });
     if (allowed.empty()) allowed = Where(all, [this](const Segment& each) { return !OnCheckUseSegment(each); });
     allowed = Without(allowed, _lastType);
 
