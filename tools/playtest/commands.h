@@ -17,5 +17,7 @@ struct Command {
 };
 
 Command LevelsCommand();
+Command MonkeyCommand();
+Command TourCommand();
 
 }  // namespace playtest

@@ -9,6 +9,8 @@ namespace {
 std::vector<Command> AllCommands() {
     std::vector<Command> commands;
     commands.push_back(LevelsCommand());
+    commands.push_back(MonkeyCommand());
+    commands.push_back(TourCommand());
     return commands;
 }
 
