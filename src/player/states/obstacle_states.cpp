@@ -52,7 +52,8 @@ void StandUpState::LogicUpdate() {
 }
 
 void StandUpState::TakeHit(TypeFightAss kind) {
-    if (!_isDeath) Play(_animationStateHit);
+    // One who dies by falling keeps her fall; on the ground she would run on the spot.
+    if (!_isDeath || IsControllerGrounded()) Play(_animationStateHit);
     _isFallPunch = true;
     _lastPunchTime = Time::Now();
     const bool isWall = kind == TypeFightAss::Well;
