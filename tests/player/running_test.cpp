@@ -99,8 +99,10 @@ TEST_F(RunningTest, NothingRevivesADeadGirl) {
     Bump(false);
     Girl().OnPunchWall({.PositionEnd = {0, 0, 50}});
     for (const auto type : {TypeObstaclePositiv::Beam, TypeObstaclePositiv::Jump, TypeObstaclePositiv::JumpFinish}) {
-        Girl().OnMovePosition({.TypeObstacle = type});
-        Girl().OnJumpPosition({.TypeObstacle = type});
+        ObstaclePosition way;
+        way.TypeObstacle = type;
+        Girl().OnMovePosition(way);
+        Girl().OnJumpPosition(way);
     }
     EXPECT_EQ(State(), "DeadState");
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::LosePanel); }));

@@ -1,6 +1,5 @@
 #include "runner/pickups/pickups.h"
 
-#include "engine/audio/sound_source.h"
 #include "runner/pickups/treadmill_eats.h"
 #include "support/play_test.h"
 
@@ -9,12 +8,6 @@ using namespace engine;
 namespace {
 
 using PickupsTest = PlayTest;
-
-bool IsHeard(std::string_view clip) {
-    return std::ranges::any_of(Scenes::FindAll<SoundSource>(), [&](const Ref<SoundSource>& source) {
-        return source->IsPlaying() && source->Clip()->AssetName() == clip;
-    });
-}
 
 TEST_F(PickupsTest, EachIsTakenOnceWithItsSound) {
     OpenRoadWith(

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/sound_source.h"
 #include "foundation/saves/saves.h"
 #include "support/bot/bot.h"
 #include "support/consent.h"
@@ -29,6 +30,13 @@ protected:
 
     static PlayerHandler& Girl() { return *bot::Bot::Girl(); }
     static engine::Vec3 GirlPosition() { return Girl().Owner().Position(); }
+
+    /// Whether a clip of sounds/ is playing.
+    static bool IsHeard(std::string_view clip) {
+    return std::ranges::any_of(engine::Scenes::FindAll<engine::SoundSource>(), [&](const auto& source) {
+        return source->IsPlaying() && source->Clip()->AssetName() == clip;
+    });
+}
 
     bot::Bot bot{*this};
 };
