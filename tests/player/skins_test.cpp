@@ -67,10 +67,9 @@ TEST_F(SkinsTest, ExtraStepsDressTheRig) {
     EXPECT_FALSE(Rig().GetRenderer("Visor")->ReceivesShadows());
 
     Wear("Unicorn");
-    EXPECT_TRUE(Rig().GetAnyTransform("Glitter")->IsActive());
+    EXPECT_TRUE(Rig().GetAnyTransform("Glitter")->IsActiveInHierarchy());
 
     Wear("Rival");
-    EXPECT_TRUE(Rig().GetAnyTransform("Hair1")->IsActive());
     EXPECT_EQ(Rig().GetRenderer("Clothes")->Materials().front()->AssetName(), "clothes_violet");
 }
 

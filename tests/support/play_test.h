@@ -33,10 +33,10 @@ protected:
 
     /// Whether a clip of sounds/ is playing.
     static bool IsHeard(std::string_view clip) {
-    return std::ranges::any_of(engine::Scenes::FindAll<engine::SoundSource>(), [&](const auto& source) {
-        return source->IsPlaying() && source->Clip()->AssetName() == clip;
-    });
-}
+        return std::ranges::any_of(engine::Scenes::FindAll<engine::SoundSource>(), [&](const auto& source) {
+            return source->IsPlaying() && source->Clip()->AssetName() == clip;
+        });
+    }
 
     bot::Bot bot{*this};
 };
