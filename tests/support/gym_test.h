@@ -6,6 +6,7 @@
 #include "gym/staff/player_meta_controller.h"
 #include "gym/tutorial_steps.h"
 #include "support/bot/gym_visitor.h"
+#include "support/gym_saves.h"
 #include "support/play_test.h"
 
 /// A test in the real gym, entered from the start screen.
@@ -17,15 +18,7 @@ protected:
     /// Enters as a player who is past the tutorial and owns the first `built` things of the location, the free one
     /// among them. Three are a zone with one machine.
     void EnterWith(size_t built, int levelsComplete = LEVELS_FOR_ALL_ZONES) {
-        const auto location = engine::Assets::Load<Location>("location");
-        LocationSaveData save{.Id = location->Id()};
-        for (const LocationLevel& tier : location->Levels()) {
-            for (const EntityData& entity : tier.EntityData()) {
-                if (save.Data.size() < built) save.Data.push_back({tier.Level(), entity.Id()});
-            }
-        }
-        Serializer::Save(save.Id, save);
-        Saves::BuildTutorialNew.SetValue(GymStep::DONE);
+        SaveGymWith(built);
         OpenLevelAfter(levelsComplete);
         ASSERT_TRUE(gym.Enter());
     }

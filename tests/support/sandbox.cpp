@@ -64,7 +64,10 @@ void Sandbox::Step(int frames) {
 
 void Sandbox::StepOnce(double seconds) {
     clock.Advance(seconds);
+    const auto start = std::chrono::steady_clock::now();
     App().Frame(drawsFrames);
+    const std::chrono::duration<double, std::milli> taken = std::chrono::steady_clock::now() - start;
+    if (afterFrame) afterFrame(taken.count());
 }
 
 void Sandbox::RunFor(double seconds) {

@@ -70,6 +70,8 @@ public:
     /// For the next launch.
     engine::LaunchOptions options;
     bool drawsFrames = false;
+    /// Told how many milliseconds the machine took for each frame.
+    std::function<void(double)> afterFrame;
 
 protected:
     /// Called at each launch, before the first frame.

@@ -16,6 +16,7 @@ struct Command {
     std::function<bool(Session& session, const std::vector<int>& arguments)> play;
 };
 
+Command BenchCommand();
 Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();

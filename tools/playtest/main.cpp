@@ -11,6 +11,7 @@ std::vector<Command> AllCommands() {
     commands.push_back(LevelsCommand());
     commands.push_back(MonkeyCommand());
     commands.push_back(TourCommand());
+    commands.push_back(BenchCommand());
     return commands;
 }
 
