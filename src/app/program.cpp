@@ -14,6 +14,8 @@
 #include "engine/render/graphics.h"
 #include "engine/storage/folder_lock.h"
 #include "engine/text/localization.h"
+#include "platform/device.h"
+#include "platform/services.h"
 
 using namespace engine;
 
@@ -52,11 +54,6 @@ LaunchOptions ChooseOptions(const CommandLine& commandLine, const Clock& clock) 
     return options;
 }
 
-void TellDeviceLanguage() {
-    const std::unique_ptr<SDL_Locale, decltype(&SDL_free)> locales(SDL_GetPreferredLocales(), &SDL_free);
-    if (locales && locales->language) Localization::SetDeviceLanguage(locales->language);
-}
-
 void RunFrames(Application& application, const Window& window) {
     const double headroom = window.IsSynchronised() ? SYNCHRONISED_HEADROOM : 1;
     FramePacer pacer;
@@ -81,7 +78,7 @@ void Play(const CommandLine& commandLine) {
     Window& window = Graphics::OpenWindow({.title = GAME_NAME, .size = commandLine.windowSize});
     if (const auto icon = Assets::FindFile("images/app_icon.svg")) window.SetIcon(ReadPicture(*icon, ICON_SCALE));
     InstallGame(application);
-    TellDeviceLanguage();
+    Localization::SetDeviceLanguage(platform::Get<platform::IDevice>().Locale());
     if (!SoundDevice::Current().OpenSpeakers()) Log::Info("There is no sound device, so the game plays silently");
     StartGame();
     RunFrames(application, window);

@@ -43,6 +43,17 @@ TEST_F(LanguagesTest, APickSwitchesTheTextsAndTheFontAndThePanelStaysOpenAcrossL
     EXPECT_TRUE(canvas->Find("**/Picker")->IsActive());
 }
 
+TEST_F(LanguagesTest, TheDevicesLocaleChoosesTheFirstLanguage) {
+    for (const auto& [locale, language] : {std::pair{"de-AT", "German"},
+                                           {"zh-CN", "Chinese (Simplified)"},
+                                           {"zh-TW", "Chinese (Traditional)"},
+                                           {"th", "Thai"},
+                                           {"sv-SE", "English"}}) {
+        Localization::SetDeviceLanguage(locale);
+        EXPECT_EQ(Localization::CurrentLanguage(), language);
+    }
+}
+
 TEST_F(LanguagesTest, EveryTermHasAllItsGlyphsInEveryLanguage) {
     const Ref<Text> text = SpawnOnCanvas("  - {components: [Rect, Text]}")->GetInChildren<Text>();
     Spawn("template: game/languages");

@@ -58,17 +58,20 @@ TEST_F(RemoteConfigTest, AMalformedFileIsLoggedAndDoesNoHarm) {
                                  R"({"a": )" + std::string(100000, '['),
                                  R"({"boss_fight_change_period": 1e999})",
                                  R"({"boss_fight_change_period": 99999999999999999999999})",
-                                 R"({"boss_fight_change_period": 4294967298})",
+                                 R"({"boss_fight_change_period": "4294967298"})",
+                                 R"({"rate_us_lvl": 1e30})",
+                                 R"({"generator": false})",
                                  R"({"easier_pole": [true]})",
                                  R"({"easier_pole": {"on": true}})"};
     for (const std::string& file : files) {
         SCOPED_TRACE(file.substr(0, 60));
-        const auto complaints = [this] { return CountLogged("remote-config.json") + CountLogged("out of range"); };
+        const auto complaints = [this] { return CountLogged("remote-config.json") + CountLogged("Remote value"); };
         const int before = complaints();
         Fetch(file);
         EXPECT_GT(complaints(), before);
         EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Fetching failed")));
         EXPECT_EQ(Saves::BossFightChangePeriod.Value(), 0);
+        EXPECT_NE(Saves::ValueAutoGenerate.Value(), "false");
         EXPECT_FALSE(Saves::EasierPole.Value());
     }
 }

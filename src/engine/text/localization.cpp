@@ -60,7 +60,10 @@ PerRun<Choice> choice;
 }  // namespace
 
 void Language::Describe(Fields<Language>& fields) {
-    fields.Add("name", &Language::name).Add("code", &Language::code).Add("nativeName", &Language::nativeName);
+    fields.Add("name", &Language::name)
+        .Add("code", &Language::code)
+        .Add("nativeName", &Language::nativeName)
+        .Add("locales", &Language::locales);
 }
 
 const std::vector<Language>& Localization::Languages() {
@@ -84,8 +87,12 @@ void Localization::SetLanguage(const std::string& name) {
     onLanguageChanged();
 }
 
-void Localization::SetDeviceLanguage(const std::string& code) {
-    choice->ofDevice = IndexWhere(&Language::code, code).value_or(0);
+void Localization::SetDeviceLanguage(const std::string& locale) {
+    choice->ofDevice = IndexWhere(&Language::code, locale.substr(0, locale.find('-'))).value_or(0);
+    for (int index = 0; const Language& language : Languages()) {
+        if (std::ranges::count(language.locales, locale) > 0) choice->ofDevice = index;
+        ++index;
+    }
 }
 
 bool Localization::HasTerm(const std::string& term) {

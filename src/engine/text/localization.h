@@ -14,6 +14,8 @@ struct Language {
     std::string name;        ///< What code and the saved choice call it.
     std::string code;        ///< Its key in the files of locale/.
     std::string nativeName;  ///< What its speakers call it.
+    /// Device locales, such as "zh-TW", that mean this language although they begin with another's code.
+    std::vector<std::string> locales;
 };
 
 /// The terms of every file in locale/, in the languages of settings/languages.
@@ -25,8 +27,8 @@ public:
     static int CurrentIndex();
     /// Saves the choice; texts that show a term follow by themselves. Throws for a name that is not listed.
     static void SetLanguage(const std::string& name);
-    /// Told at launch, as a code. One that is not listed is ignored.
-    static void SetDeviceLanguage(const std::string& code);
+    /// Told at launch, as a locale such as "de-AT". One whose language is not listed is ignored.
+    static void SetDeviceLanguage(const std::string& locale);
     static inline StaticEvent<> onLanguageChanged;
 
     static bool HasTerm(const std::string& term);

@@ -32,6 +32,8 @@ IRemoteConfigClient::Values Parse(const std::string& text) {
     for (const auto& [key, value] : file.items()) {
         if (value.is_null() || value.is_array()) {
             Log::Warning("{}: \"{}\" can't be {}; ignored", FILE_NAME, key, value.type_name());
+        } else if (value.is_number() && std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+            Log::Warning("{}: \"{}\" is out of range; ignored", FILE_NAME, key);
         } else {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
         }

@@ -142,7 +142,7 @@ void AdMobConsentManager::OnCloseInitialConsentForm(const Error& error) {
 
 void AdMobConsentManager::OnCloseUpdateConsentForm(const Error& error) {
     _isUpdateFormShowing = false;
-    FormClosed("AdMobConsentManager: OnCloseUpdateConsentForm: ", error);
+    FormClosed(fmt::format("AdMobConsentManager: OnCloseUpdateConsentForm:{}", error ? " " : ""), error);
 }
 
 void AdMobConsentManager::FormClosed(std::string_view logPrefix, const Error& error) {

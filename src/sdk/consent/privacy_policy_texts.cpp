@@ -5,6 +5,16 @@
 
 namespace MorvaneSDK {
 
+void PrivacyPolicyTexts::Describe(engine::Fields<PrivacyPolicyTexts>& fields) {
+    fields.Add("Header", &PrivacyPolicyTexts::Header)
+        .Add("DefaultDescription", &PrivacyPolicyTexts::DefaultDescription)
+        .Add("TcfDescription", &PrivacyPolicyTexts::TcfDescription)
+        .Add("DefaultToTcfDescription", &PrivacyPolicyTexts::DefaultToTcfDescription)
+        .Add("PrivacyPolicyLinkText", &PrivacyPolicyTexts::PrivacyPolicyLinkText)
+        .Add("TermsOfUseLinkText", &PrivacyPolicyTexts::TermsOfUseLinkText)
+        .Add("AcceptButton", &PrivacyPolicyTexts::AcceptButton);
+}
+
 PrivacyPolicyTexts::PrivacyPolicyTexts(std::string header, std::string defaultDescription, std::string tcfDescription,
                                        std::string privacyPolicyLinkText, std::string termsOfUseLinkText,
                                        std::string acceptButton, std::string defaultToTcfDescription)

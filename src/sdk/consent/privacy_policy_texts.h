@@ -2,12 +2,17 @@
 
 #include <string>
 
+#include "engine/assets/fields.h"
+
 namespace MorvaneSDK {
 
 struct Configuration;
 
 /// The words of the privacy popup. Blank ones are logged, and shown blank.
 struct PrivacyPolicyTexts {
+    static void Describe(engine::Fields<PrivacyPolicyTexts>& fields);
+
+    PrivacyPolicyTexts() = default;
     /// A blank `defaultToTcfDescription` is replaced by `tcfDescription`.
     PrivacyPolicyTexts(std::string header, std::string defaultDescription, std::string tcfDescription,
                        std::string privacyPolicyLinkText, std::string termsOfUseLinkText, std::string acceptButton,

@@ -19,7 +19,8 @@ void PrivacyPolicySettings::Describe(Fields<PrivacyPolicySettings>& fields) {
         .Add("_iosTermsLink", &PrivacyPolicySettings::_iosTermsLink)
         .Add("_androidPrivacyPolicyLink", &PrivacyPolicySettings::_androidPrivacyPolicyLink)
         .Add("_androidTermsLink", &PrivacyPolicySettings::_androidTermsLink)
-        .Add("_useAdMobConsentForn", &PrivacyPolicySettings::_useAdMobConsentForn);
+        .Add("_useAdMobConsentForn", &PrivacyPolicySettings::_useAdMobConsentForn)
+        .Add("PrivacyPolicyTexts", &PrivacyPolicySettings::PrivacyPolicyTexts);
 }
 
 void Settings::Describe(Fields<Settings>& fields) {

@@ -8,6 +8,7 @@
 #include "engine/render/texture.h"
 #include "sdk/ads/advertising_settings.h"
 #include "sdk/analytics/analytics_settings.h"
+#include "sdk/consent/privacy_policy_texts.h"
 #include "sdk/core/logger.h"
 #include "sdk/crosspromo/cross_promo_settings.h"
 
@@ -36,6 +37,8 @@ struct PrivacyPolicySettings {
     std::string _androidPrivacyPolicyLink;
     std::string _androidTermsLink;
     bool _useAdMobConsentForn = false;
+    /// Not what the popup shows: the game gives those with `SetPrivacyPolicyTexts`, in the player's language.
+    MorvaneSDK::PrivacyPolicyTexts PrivacyPolicyTexts;
 };
 
 /// Every switch, key and id of the SDK.

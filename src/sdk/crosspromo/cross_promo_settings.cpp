@@ -14,7 +14,8 @@ void CrossPromoAdBannerSettings::Describe(Fields<CrossPromoAdBannerSettings>& fi
 void CrossPromoSettings::Describe(Fields<CrossPromoSettings>& fields) {
     fields.Add("_supportedAdModules", &CrossPromoSettings::_supportedAdModules)
         .Add("_localCreativesJson", &CrossPromoSettings::_localCreativesJson)
-        .Add("_bannerSettings", &CrossPromoSettings::_bannerSettings);
+        .Add("_bannerSettings", &CrossPromoSettings::_bannerSettings)
+        .Add("_inGameAdsSettings", &CrossPromoSettings::_inGameAdsSettings);
 }
 
 }  // namespace MorvaneSDK

@@ -21,6 +21,11 @@ struct CrossPromoAdBannerSettings {
     float refreshTime = 60;  ///< Seconds in the foreground that a creative stays.
 };
 
+/// The videos have nothing to set: each panel is laid out where it stands.
+struct CrossPromoInGameAdsSettings {
+    static void Describe(engine::Fields<CrossPromoInGameAdsSettings>&) {}
+};
+
 struct CrossPromoSettings {
     static void Describe(engine::Fields<CrossPromoSettings>& fields);
 
@@ -31,6 +36,7 @@ struct CrossPromoSettings {
     std::set<CrossPromoAdType> _supportedAdModules{CrossPromoAdType::Banner, CrossPromoAdType::InGameAds};
     std::string _localCreativesJson;  ///< The creative list's name below texts/; empty for the usual one.
     CrossPromoAdBannerSettings _bannerSettings;
+    CrossPromoInGameAdsSettings _inGameAdsSettings;
 };
 
 }  // namespace MorvaneSDK

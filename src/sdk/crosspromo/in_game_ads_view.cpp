@@ -11,8 +11,6 @@ using enum InGameAdsViewStatus;
 
 namespace {
 
-/// Seconds that a video may take to prepare, by the attempts that have failed before.
-constexpr std::array TIMEOUTS{3, 5, 7, 10};
 constexpr float SOURCE_POLL = 0.1f;
 constexpr float CONTENT_POLL = 0.25f;
 constexpr float MIN_WIDTH = 300;
@@ -39,7 +37,8 @@ void InGameAdsViewController::Describe(Fields<InGameAdsViewController>& fields) 
         .Add("_appNameText", &InGameAdsViewController::_appNameText)
         .Add("_videoPlayer", &InGameAdsViewController::_videoPlayer)
         .Add("_loader", &InGameAdsViewController::_loader)
-        .Add("_placement", &InGameAdsViewController::_placement);
+        .Add("_placement", &InGameAdsViewController::_placement)
+        .Add("_timeouts", &InGameAdsViewController::_timeouts);
 }
 
 void InGameAdsViewController::Created() {
@@ -118,7 +117,7 @@ Routine InGameAdsViewController::PrepareAdInternalAsync(bool isRefresh) {
 }
 
 Routine InGameAdsViewController::WaitForVideo() {
-    const int timeout = TIMEOUTS[std::min<std::size_t>(_timeoutAttempts, TIMEOUTS.size() - 1)];
+    const int timeout = _timeouts.at(std::min<std::size_t>(_timeoutAttempts, _timeouts.size() - 1));
     co_await RoutinesUtility::WaitWhile(static_cast<float>(timeout), [this] { return IsReady() || IsPlaying(); });
     if (IsReady() || IsPlaying()) {
         _timeoutAttempts = 0;

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/ui/button.h"
 #include "engine/ui/text.h"
@@ -90,6 +91,8 @@ private:
     engine::Ref<AdVideoPlayer> _videoPlayer;
     engine::Ref<Loader> _loader;
     std::string _placement;
+    /// Seconds that a video may take to prepare, by the attempts that have failed before; the last one holds on.
+    std::vector<int> _timeouts{3, 5, 7, 10};
 
     InGameAdsViewStatus _status = InGameAdsViewStatus::NoAdAvailable;
     bool _isVisible = true;

@@ -28,13 +28,20 @@ int RemoteInt(const std::string& key, int fallback) {
     return fallback;
 }
 
+/// Both sources hand a switch or a record over as text too. Stored, it would count as "any other variant", so that
+/// `false` for "generator" would turn the generator on.
+std::string TextOr(const std::string& key, const std::string& value, const std::string& fallback) {
+    if (value != "true" && value != "false" && !value.starts_with('{')) return value.empty() ? fallback : value;
+    engine::Log::Warning("Remote value {} is not the name of a variant", key);
+    return fallback;
+}
+
 std::string RemoteString(const std::string& key, const std::string& fallback) {
-    return HasValue(key) ? RemoteConfigService::GetString(key) : fallback;
+    return TextOr(key, RemoteConfigService::GetString(key), fallback);
 }
 
 std::string Variant(const std::string& key, const std::string& fallback) {
-    const std::string value = platform::Get<platform::IGameAnalytics>().GetRemoteConfigsValueAsString(key);
-    return value.empty() ? fallback : value;
+    return TextOr(key, platform::Get<platform::IGameAnalytics>().GetRemoteConfigsValueAsString(key), fallback);
 }
 
 }  // namespace

@@ -38,6 +38,10 @@ public:
     static void Initialize();
     static void Initialize(platform::IRemoteConfigClient::Values defaults);
 
+    /// Fetches afresh, and activates what it got.
+    static void FetchConfig();
+    static void ActivateFetch();
+
     static platform::IRemoteConfigClient& RemoteConfig();
     static const platform::FetchInfo& Info() { return RemoteConfig().Info(); }
 
@@ -49,10 +53,6 @@ public:
 
     /// The fetched values are active. Never raised in a run whose fetch failed.
     static inline engine::StaticEvent<> OnInitialized;
-
-private:
-    static void FetchConfig();
-    static void ActivateFetch();
 };
 
 }  // namespace MorvaneSDK

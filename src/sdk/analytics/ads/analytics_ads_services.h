@@ -49,6 +49,8 @@ public:
     /// A receiver that can hear of pre-bid requests hears of those too.
     void AddAnalyticsAdMediations(std::shared_ptr<IAnalyticsAdMediations> receiver) override;
     int GetFullViewsCount(AdType type) const override;
+    int InterstitialWatchedCount() const { return GetFullViewsCount(AdType::Interstitial); }
+    int RewardedVideoWatchedCount() const { return GetFullViewsCount(AdType::RewardedVideo); }
 
     void SendAdRequested(Ad ad) override { Forward(&Ads::SendAdRequested, ad); }
     void SendAdLoaded(Ad ad) override { Forward(&Ads::SendAdLoaded, ad); }

@@ -62,6 +62,10 @@ int ContentHash(const Properties& data) {
 
 }  // namespace
 
+std::optional<int> AppsFlyerListener::LastReceivedConversionHash() {
+    return Preferences::Has(HASH_KEY) ? std::optional(Preferences::GetInt(HASH_KEY)) : std::nullopt;
+}
+
 void AppsFlyerListener::onConversionDataSuccess(const std::string& conversionData) {
     if (CSharpUtility::IsBlank(conversionData)) return;
     Properties data;
@@ -74,7 +78,7 @@ void AppsFlyerListener::onConversionDataSuccess(const std::string& conversionDat
     if (data.empty()) return;
 
     const int hash = ContentHash(data);
-    if (Preferences::Has(HASH_KEY) && Preferences::GetInt(HASH_KEY) == hash) return;
+    if (LastReceivedConversionHash() == hash) return;
     Preferences::SetInt(HASH_KEY, hash);
     OnConversionDataReceived(*this, data);
 }

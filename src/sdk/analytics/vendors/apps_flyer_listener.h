@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/scene/component.h"
@@ -18,6 +19,9 @@ public:
     /// without the advertising ids.
     void onConversionDataSuccess(const std::string& conversionData);
     void onOpenStoreLinkGenerated(const std::string& link) { OnCrossPromoLinkGenerated(link); }
+
+    /// Of the data last passed on, in any run.
+    static std::optional<int> LastReceivedConversionHash();
 
     engine::Event<const std::string&> OnCrossPromoLinkGenerated;
 };
