@@ -14,6 +14,13 @@
 #include "gym/staff/level_up_fx.h"
 #include "gym/staff/player_meta_controller.h"
 #include "gym/staff/reception.h"
+#include "gym/simulation/guest.h"
+#include "gym/simulation/bunch_of_money.h"
+#include "gym/simulation/bunch_of_money_storage.h"
+#include "gym/simulation/storage_money.h"
+#include "gym/staff/au_pair.h"
+#include "gym/staff/hire_zone.h"
+#include "gym/staff/assistance_panel.h"
 #include "gym/staff/water_machine.h"
 #include "gym/staff/window_quest_pointer.h"
 
@@ -29,7 +36,10 @@ void RegisterLocation(Application& application) {
 }
 
 void RegisterSimulation(Application& application) {
-    application.Register<GameHandleMeta, Fridge, WaterMachine>();
+    application.Register<GameHandleMeta, Guest, GuestClothesMeta, Fridge, WaterMachine>();
+    application.Register<BunchOfMoney, BunchOfMoneyStorage, Dolars_FX, StorageMoney, PackMoney>();
+    application.Register<AuPair, AuPairTrigger, BuyAssistancePanel, FirstFreeAssistance, AssistantFingerTutorial>();
+    application.Register<AssistancePanel>();
 }
 
 void RegisterAvatar(Application& application) {

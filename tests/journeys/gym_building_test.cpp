@@ -115,7 +115,7 @@ TEST_F(GymBuildingJourney, ASkippedVideoBuildsNothingAndTheOfferFollowsTheBalanc
     EXPECT_EQ(TextAt("Screen/BuildButton/Price"), "Build   150");
     ASSERT_TRUE(gym.Build("SpinBike"));
     EXPECT_EQ(Saves::DollarCurrency.Value(), 0);
-    StepOn("Treadmill");
+    ASSERT_TRUE(gym.WalkTo(GymVisitor::Building("Treadmill")->Owner().Position(), 1.2f)) << "up to the machine";
     EXPECT_LT(Saves::DollarCurrency.Value(), 100) << "the tutorial's machine tops up only until it is built";
 }
 

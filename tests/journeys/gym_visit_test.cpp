@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_F(GymVisitJourney, TheButtonOpensAfterSixLevels) {
-    OpenLevelAfter(LEVELS_FOR_GYM - 2);
+    OpenLevelAfter(LEVELS_FOR_GYM - 1);
     RunFor(2);
     EXPECT_FALSE(bot.TapNamed("EnterGym"));
     EXPECT_EQ(Scenes::FindNamed("Gym")->Find("Caption")->Get<Text>()->GetText(), "Level 7");
@@ -73,6 +73,42 @@ TEST_F(GymVisitJourney, APennilessNewPlayerIsLedThroughHerFirstVisitAndBackToThe
     RunFor(1);
     ASSERT_TRUE(bot.StartRun());
     EXPECT_TRUE(bot.PlayUntil([] { return GirlPosition().z > 10; }, 5));
+}
+
+TEST_F(GymVisitJourney, TheSecondVisitTeachesBottlesAndTheReception) {
+    OpenLevelAfter(LEVELS_FOR_GYM);
+    ASSERT_TRUE(gym.Enter());
+    BuildTheFirstMachine();
+    ASSERT_TRUE(gym.LeaveByDoor());
+    ASSERT_TRUE(gym.Enter());
+    EXPECT_EQ(TutorialStep(), GymStep::FETCH_BOTTLES);
+    EXPECT_EQ(Shot(), StateCameraTutorial::Fridge);
+    EXPECT_EQ(PointedAt(), "Fridge");
+
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<Fridge>()));
+    ASSERT_TRUE(RunUntil([] { return GymVisitor::BottlesCarried() == 1; }));
+    EXPECT_EQ(Shot(), StateCameraTutorial::WaterMachine);
+    EXPECT_EQ(PointedAt(), "Cooler");
+    RunFor(5);
+    EXPECT_EQ(GymVisitor::BottlesCarried(), 4) << "all that she can carry";
+    EXPECT_EQ(Shot(), StateCameraTutorial::None);
+
+    for (const int nextStep : {GymStep::DELIVER_AGAIN, GymStep::VISIT_RECEPTION}) {
+        ASSERT_TRUE(gym.FetchBottles());
+        ASSERT_TRUE(gym.DeliverBottles());
+        EXPECT_EQ(TutorialStep(), nextStep);
+        EXPECT_EQ(GymVisitor::BottlesCarried(), 0) << "what doesn't fit is thrown away";
+    }
+
+    EXPECT_TRUE(Shown("Room/Reception/Finger"));
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<ReceptionInfo>()));
+    ASSERT_TRUE(gym.WalkTo({4, 0, -5}));
+    RunFor(3);
+    EXPECT_EQ(TutorialStep(), GymStep::VISIT_RECEPTION) << "passing by is not enough";
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<ReceptionInfo>()));
+    ASSERT_TRUE(gym.Tap("CloseButton"));
+    EXPECT_EQ(TutorialStep(), GymStep::DONE);
+    EXPECT_FALSE(Shown("Room/Reception/Finger"));
 }
 
 TEST_F(GymVisitJourney, OnlyStandingStillInTheDoorLeaves) {

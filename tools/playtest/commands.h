@@ -20,5 +20,6 @@ Command BenchCommand();
 Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();
+Command GymCommand();
 
 }  // namespace playtest

@@ -12,6 +12,7 @@ std::vector<Command> AllCommands() {
     commands.push_back(MonkeyCommand());
     commands.push_back(TourCommand());
     commands.push_back(BenchCommand());
+    commands.push_back(GymCommand());
     return commands;
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/saves/saves.h"
 #include "gym/location/location_events.h"
 #include "gym/location/meta_game_controller.h"
+#include "gym/simulation/bunch_of_money.h"
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/tutorial_steps.h"
 #include "gym/visibility.h"
@@ -54,6 +55,7 @@ void BuildingComponent::Describe(Fields<BuildingComponent>& fields) {
         .Add("_hammerImage", &BuildingComponent::_hammerImage)
         .Add("_coinSpriteRenderer", &BuildingComponent::_coinSpriteRenderer)
         .Add("_vibrationConfigComplete", &BuildingComponent::_vibrationConfigComplete)
+        .Add("_packMoney", &BuildingComponent::_packMoney)
         .Add("_guestClearTrainerPartical", &BuildingComponent::_guestClearTrainerPartical)
         .Method("OnDisableTutorialBuild", &BuildingComponent::OnDisableTutorialBuild)
         .Method("Hide", &BuildingComponent::Hide);
@@ -127,10 +129,17 @@ int BuildingComponent::GetTimeBusyNow() const {
     return _worldTrainingProgressBar && _worldTrainingProgressBar->Owner().IsActive() ? _currentTime : 0;
 }
 
-void BuildingComponent::ClearGuest(bool /*isFX*/) {
+void BuildingComponent::ClearGuest(bool isFX) {
     SetTraining(false);
+    LeaveMoney(isFX);
     _currentTime = 0;
     _builnding->SetTimeBusy(CurrentTrainingSeconds());
+}
+
+void BuildingComponent::LeaveMoney(bool isFX) const {
+    if (!_packMoney) return;
+    _packMoney->Init(_id);
+    _packMoney->Play(isFX);
 }
 
 void BuildingComponent::GetMoney() {

@@ -6,6 +6,7 @@
 #include "gym/location/builnding.h"
 #include "gym/location/location.h"
 
+class BunchOfMoney;
 class VibrationConfig;
 
 /// The kinds of training. Each name is a trigger of the guests' animator.
@@ -47,6 +48,8 @@ public:
     int GetTimeBusyNow() const;
     /// The guest has finished, and leaves her money.
     void ClearGuest(bool isFX);
+    /// The pay of a training that took place while the player was away.
+    void AddedMoney() { LeaveMoney(false); }
     /// Plays the effect of money being taken.
     void GetMoney();
 
@@ -67,6 +70,7 @@ private:
     void ShowAsBuilt(::Builnding::State state);
     void SetTriggerEnabled(bool enabled) const;
     void SetTraining(bool isTraining);
+    void LeaveMoney(bool isFX) const;
 
     // The look of the site, in building_site.cpp.
     void ShowPrice();
@@ -109,6 +113,7 @@ private:
 
     engine::Ref<engine::Object> _guestBuilding;
     Objects _disableObjectTraining;
+    engine::Ref<BunchOfMoney> _packMoney;
     engine::Ref<WorldBuildingUI> _worldTrainingProgressBar;
     engine::Ref<engine::Particles> _guestClearTrainerPartical;
 

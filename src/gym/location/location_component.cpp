@@ -22,6 +22,7 @@ constexpr std::string_view NEXT_TIER_TIMER = "CloseMeta";
 constexpr float NEXT_TIER_DELAY = 1.8f;
 /// The name of the free first building, on which nobody trains.
 constexpr std::string_view NOT_A_MACHINE = "Empty";
+constexpr int GUESTS_OF_SMALLEST_GYM = 2;
 constexpr int MACHINES_FOR_BATTLES = 7;
 constexpr int DEBUG_FEW_DOLLARS = 1000;
 constexpr int DEBUG_MANY_DOLLARS = 100000;
@@ -68,11 +69,27 @@ void LocationComponent::BeforeFirstFrame() {
         UpdateUI();
     }
     SetShown(_buildButton, false);
+    _gameMeta->Init();
+    InitQueue();
 
     MetaGameController& gym = *MetaGameController::Instance();
     gym.OnBuildMeta.Add(this, &LocationComponent::BuildMetaBuilding);
     gym.OnBuildMetaAds.Add(this, &LocationComponent::BuildMetaBuildingAds);
     gym.OnBuildMetaExit.Add(this, &LocationComponent::BuildMetaExitBuilding);
+}
+
+void LocationComponent::InitQueue() const {
+    const auto isFreeMachine = [](const auto& building) { return !building->IsZone() && building->Builnding()->IsFree(); };
+    const int spare = std::max(0, static_cast<int>(std::ranges::count_if(_buildingComponents, isFreeMachine)) - 1);
+    const int most = _gameMeta->MetaConfig()->NumberGuestStart();
+    UpdatePeriodic();
+    // The smallest gym opens with more guests than the next larger one. That is meant.
+    _gameMeta->InitQueue(spare >= most ? most : spare == 0 ? GUESTS_OF_SMALLEST_GYM : spare);
+}
+
+void LocationComponent::UpdatePeriodic() const {
+    const auto built = std::ranges::count_if(_buildingComponents, [](const auto& building) { return building->IsBuilt(); });
+    _gameMeta->PeriodicGuest(std::max(0, static_cast<int>(built) - 1));
 }
 
 void LocationComponent::Destroyed() {
@@ -231,6 +248,7 @@ void LocationComponent::BuildFinalize(bool isFullBuild) {
     }
     for (const auto& building : PlaceEntity(*tier.FindEntity(_selectedEntityButtonId), tier.Level())) building->Build();
     HideEntities(tier.HideEntityData());
+    UpdatePeriodic();
     FunctionTimer::Create(GetScene(), WhileAlive(*this, [this] { UpdateUI(); }), NEXT_TIER_DELAY, NEXT_TIER_TIMER);
 }
 

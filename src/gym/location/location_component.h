@@ -29,6 +29,9 @@ private:
 
     void ApplyDebugSwitches() const;
     void Activate(const EntityData& entity) const;
+    void InitQueue() const;
+    /// The larger the gym, the faster guests come.
+    void UpdatePeriodic() const;
     void LoadData();
     void InstantiateEntities(const EntityData& entity, int tier);
     /// Finds the entity's buildings, hides what they replace, and files them under the entity's key.

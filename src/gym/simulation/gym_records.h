@@ -12,6 +12,7 @@ inline constexpr std::string_view DATA_SESSION_END = "DataSsessionEnd";
 inline constexpr std::string_view DATA_TRAINING_SAVE = "DataTraining";
 inline constexpr std::string_view DATA_DOLLAR_SAVE = "DataDollar";
 inline constexpr std::string_view DATA_AUPAIR_SAVE = "DataAuPair";
+inline constexpr std::string_view DATA_AUPAIR_EARNINGS = "DataAuPairEarnings";
 
 /// When the player last left the gym.
 struct SessionData {
@@ -68,6 +69,13 @@ struct AuPairData {
     static void Describe(engine::Fields<AuPairData>& fields) { fields.Add("TimeBusy", &AuPairData::TimeBusy); }
 
     engine::WallTime TimeBusy;
+};
+
+/// What the assistant has collected and the player has not been paid yet.
+struct AuPairEarningsData {
+    static void Describe(engine::Fields<AuPairEarningsData>& fields) { fields.Add("Dollars", &AuPairEarningsData::Dollars); }
+
+    int Dollars = 0;
 };
 
 /// How far a saved moment is from now. A clock that was set back counts as time gone by too.

@@ -5,6 +5,10 @@
 #include "gym/location/gym_exits.h"
 #include "gym/location/location_component.h"
 #include "gym/location/meta_game_controller.h"
+#include "gym/simulation/bunch_of_money_storage.h"
+#include "gym/staff/assistance_panel.h"
+#include "gym/staff/au_pair.h"
+#include "gym/staff/hire_zone.h"
 #include "gym/staff/player_meta_controller.h"
 #include "gym/staff/water_machine.h"
 #include "support/bot/basic_skills.h"
@@ -40,9 +44,10 @@ int GymVisitor::BottlesCarried() {
     return Avatar()->Inventory()->GetBottlesCount();
 }
 
-bool GymVisitor::Enter() {
-    return _bot.ReachStartScreen() && Tap("EnterGym") &&
+bool GymVisitor::Enter(bool takesEarnings) {
+    const bool isInside = _bot.ReachStartScreen() && Tap("EnterGym") &&
            _bot.Game().RunUntil([] { return Avatar() && Avatar()->Inventory() && !Scenes::Find<FadeScreen>(); });
+    return isInside && (!takesEarnings || !Scenes::Find<AssistancePanel>() || Tap("TakeEarnings"));
 }
 
 bool GymVisitor::LeaveByDoor() {
@@ -98,6 +103,18 @@ bool GymVisitor::FetchBottles() {
 
 bool GymVisitor::DeliverBottles() {
     return WalkInto(*Scenes::Find<WaterMachine>());
+}
+
+bool GymVisitor::CollectBill() {
+    const std::vector<DollarData>& bills = BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList;
+    const auto distance = [](const DollarData& bill) { return glm::distance(bill.positionDollar, Avatar()->Owner().Position()); };
+    if (!bills.empty() && !WalkTo(std::ranges::min(bills, {}, distance).positionDollar, 0.5f)) return false;
+    _bot.Game().RunFor(LOOK_SECONDS);
+    return true;
+}
+
+bool GymVisitor::HireAssistant() {
+    return WalkInto(*Scenes::Find<AuPairTrigger>()) && Tap("HireNow") && _bot.Game().RunUntil([] { return Scenes::Find<AuPair>()->IsHired(); });
 }
 
 void GymVisitor::PushStick(Vec3 way) {

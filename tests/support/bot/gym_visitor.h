@@ -20,8 +20,8 @@ public:
     static engine::Ref<BuildingComponent> Building(std::string_view name);
     static int BottlesCarried();
 
-    /// From the start screen, until the avatar can walk.
-    [[nodiscard]] bool Enter();
+    /// From the start screen, until the avatar can walk. Takes the assistant's earnings unless told not to.
+    [[nodiscard]] bool Enter(bool takesEarnings = true);
     [[nodiscard]] bool LeaveByDoor();
     [[nodiscard]] bool LeaveByButton();
 
@@ -36,6 +36,9 @@ public:
     /// Fills her hands at the fridge.
     [[nodiscard]] bool FetchBottles();
     [[nodiscard]] bool DeliverBottles();
+    /// Walks to the nearest bill, if there is one.
+    [[nodiscard]] bool CollectBill();
+    [[nodiscard]] bool HireAssistant();
 
 private:
     void PushStick(engine::Vec3 way);

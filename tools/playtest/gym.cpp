@@ -1,0 +1,161 @@
+#include "commands.h"
+#include "foundation/saves/saves.h"
+#include "foundation/startup/game_settings_manager.h"
+#include "gym/location/building_component.h"
+#include "gym/simulation/bunch_of_money_storage.h"
+#include "gym/staff/au_pair.h"
+#include "gym/staff/hire_zone.h"
+#include "gym/staff/reception.h"
+#include "gym/staff/water_machine.h"
+#include "gym/tutorial_steps.h"
+#include "support/bot/gym_visitor.h"
+
+using namespace engine;
+using bot::GymVisitor;
+
+namespace playtest {
+namespace {
+
+constexpr int LEVELS_FOR_GYM = 6;
+/// A play of this length must end with everything built.
+constexpr int MINUTES_TO_BUILD_ALL = 60;
+/// After saving this long for a machine, the bot watches videos for it.
+constexpr double SECONDS_OF_SAVING = 120;
+/// Longer than a pause of the supply and the walk from the street together.
+constexpr double STALL_SECONDS = 60;
+constexpr double IDLE_SECONDS = 3;
+
+/// Measures how long nobody takes a bottle although there is water and a free machine.
+class StallWatch {
+public:
+    void Look(double now) {
+        if (!_cooler) {
+            _cooler = Scenes::Find<WaterMachine>();
+            _buildings = Scenes::FindAll<BuildingComponent>(Inactive::Include);
+            _since = now;
+            if (!_cooler) return;
+        }
+        const auto isFreeMachine = [](const auto& each) { return each->GuestBuilding() && each->Builnding()->IsFree(); };
+        const int bottles = _cooler->NumberBottle();
+        if (bottles < _bottles || bottles == 0 || std::ranges::none_of(_buildings, isFreeMachine)) _since = now;
+        _bottles = bottles;
+        _longest = std::max(_longest, now - _since);
+    }
+
+    double Longest() const { return _longest; }
+
+private:
+    Ref<WaterMachine> _cooler;
+    std::vector<Ref<BuildingComponent>> _buildings;
+    int _bottles = 0;
+    double _since = 0;
+    double _longest = 0;
+};
+
+/// Plays the gym as a player would, and runs levels whenever the next zone asks for more of them or for hammers.
+class GymPlay {
+public:
+    explicit GymPlay(Session& session) : _session(session) {}
+
+    bool Play(int minutes) {
+        _session.bot.onTurn = [this] {
+            if (GymVisitor::Avatar()) _watch.Look(Now());
+        };
+        bool isGoing = Did("tutorial", FollowTutorial());
+        while (isGoing && Now() < _start + minutes * 60) isGoing = DoNextThing() && _watch.Longest() < STALL_SECONDS;
+        _session.bot.onTurn = {};
+
+        const bool isComplete = Saves::LocationBuildComplete.Value() == 1;
+        _session.Shot(isGoing ? "gym_end" : "stuck");
+        _session.summary = {{"fully_built", isComplete},
+                            {"longest_wait_seconds", RoundToInt(_watch.Longest())},
+                            {"dollars_earned", Saves::DollarCurrencyFull.Value()},
+                            {"hires", Saves::BuyAssistance.Value()}};
+        return isGoing && (isComplete || minutes < MINUTES_TO_BUILD_ALL);
+    }
+
+private:
+    double Now() const { return _session.clock.Real(); }
+
+    bool Did(std::string_view step, bool isDone) {
+        _session.Report({{"step", step}, {"done", isDone}, {"minute", FloorToInt((Now() - _start) / 60)}, {"dollars", Saves::DollarCurrency.Value()}});
+        return isDone;
+    }
+
+    /// Null once everything is built.
+    static const EntityData* NextToBuild() {
+        for (const LocationLevel& tier : ShimraManager::GameSettingsManager::Instance()->Location()->Levels()) {
+            for (const EntityData& entity : tier.EntityData()) {
+                if (!GymVisitor::Building(entity.Name())->IsBuilt()) return &entity;
+            }
+        }
+        return nullptr;
+    }
+
+    static bool CanAfford(const EntityData& entity) { return BalanceOf(entity.TypeCurrency()).Value() >= entity.Cost(); }
+    static bool IsInReach(const EntityData& entity) { return entity.LevelOpen() <= Saves::LevelComplete.Value() + 1 && (!entity.IsZone() || CanAfford(entity)); }
+
+    bool FollowTutorial() {
+        if (!_gym.Enter()) return false;
+        _session.Shot("gym_empty");
+        while (Saves::BuildTutorialNew.Value() < GymStep::LEAVE) {
+            if (!Build(*NextToBuild())) return false;
+        }
+        if (!_gym.LeaveByDoor() || !_gym.Enter()) return false;
+        while (Saves::BuildTutorialNew.Value() < GymStep::VISIT_RECEPTION) {
+            if (!Carry()) return false;
+        }
+        // The assistant appears on the next visit.
+        return _gym.WalkInto(*Scenes::Find<ReceptionInfo>()) && _gym.Tap("CloseButton") && _gym.LeaveByButton() && _gym.Enter();
+    }
+
+    bool DoNextThing() {
+        const EntityData* next = NextToBuild();
+        if (next && !IsInReach(*next)) return Did("levels", RunLevelsFor(*next));
+        if (next && (CanAfford(*next) || Now() > _lastBuild + SECONDS_OF_SAVING)) return Build(*next);
+
+        const Ref<AuPair> assistant = Scenes::Find<AuPair>();
+        if (!assistant->IsHired() && Scenes::Find<AuPairTrigger>()->Get<Collider>()->IsEnabled()) return Did("hire", _gym.HireAssistant());
+        const Ref<WaterMachine> cooler = Scenes::Find<WaterMachine>();
+        if (cooler->NumberBottle() < cooler->MaxBottle() / 3) return Carry() || Did("carry", false);
+        if (!BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList.empty()) return _gym.CollectBill() || Did("collect", false);
+        return _session.bot.PlayUntil([this, end = Now() + IDLE_SECONDS] { return Now() >= end; });
+    }
+
+    bool Carry() { return _gym.FetchBottles() && _gym.DeliverBottles(); }
+
+    bool Build(const EntityData& entity) {
+        const bool isBuilt = _gym.Build(entity.Name());
+        _lastBuild = Now();
+        _session.RunFor(1);
+        _session.Shot(fmt::format("gym_{:02}_{}", _builds++, entity.Name()));
+        return Did(entity.Name(), isBuilt);
+    }
+
+    bool RunLevelsFor(const EntityData& entity) {
+        if (!_gym.LeaveByButton()) return false;
+        for (const double end = Now() + MINUTES_TO_BUILD_ALL * 60; !IsInReach(entity);) {
+            if (Now() > end || !_session.bot.PlayLevel().ended) return false;
+        }
+        return _gym.Enter();
+    }
+
+    Session& _session;
+    GymVisitor _gym{_session.bot};
+    StallWatch _watch;
+    double _start = Now();
+    double _lastBuild = _start;
+    int _builds = 0;
+};
+
+bool PlayGym(Session& session, const std::vector<int>& arguments) {
+    return session.Begin(LEVELS_FOR_GYM) && GymPlay(session).Play(arguments[0]);
+}
+
+}  // namespace
+
+Command GymCommand() {
+    return {"gym", "Plays the gym from its tutorial on: builds, carries, collects and hires", {"MINUTES"}, PlayGym};
+}
+
+}  // namespace playtest
