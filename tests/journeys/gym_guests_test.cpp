@@ -35,7 +35,8 @@ protected:
     static WallTime Ago(double seconds) { return AddSeconds(Time::Wall(), -seconds); }
 
     static int BusyMachines() {
-        return static_cast<int>(std::ranges::count(Scenes::FindAll<Builnding>(), Builnding::State::Busy, &Builnding::state));
+        return static_cast<int>(
+            std::ranges::count(Scenes::FindAll<Builnding>(), Builnding::State::Busy, &Builnding::state));
     }
 
     /// The values of the bills on the floor, smallest first. Checks that the saved record says the same.
@@ -63,7 +64,8 @@ TEST_F(GymGuestsJourney, GuestsDrinkTrainAndLeaveBillsThatSurviveARelaunch) {
     ASSERT_TRUE(RunUntil([] { return Cooler().NumberBottle() == 0; }, 60));
     RunFor(30);
     EXPECT_EQ(Bills(), (std::multiset{income, 2 * income})) << "the third training adds to the second bill";
-    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Guest>(), [](const auto& guest) { return guest->Owner().Find("Thirst")->IsActive(); }));
+    EXPECT_TRUE(std::ranges::any_of(Scenes::FindAll<Guest>(),
+                                    [](const auto& guest) { return guest->Owner().Find("Thirst")->IsActive(); }));
 
     Launch();
     Config().SetBottleMachineStart(0);

@@ -35,7 +35,9 @@ public:
             _since = now;
             if (!_cooler) return;
         }
-        const auto isFreeMachine = [](const auto& each) { return each->GuestBuilding() && each->Builnding()->IsFree(); };
+        const auto isFreeMachine = [](const auto& each) {
+            return each->GuestBuilding() && each->Builnding()->IsFree();
+        };
         const int bottles = _cooler->NumberBottle();
         if (bottles < _bottles || bottles == 0 || std::ranges::none_of(_buildings, isFreeMachine)) _since = now;
         _bottles = bottles;
@@ -78,7 +80,10 @@ private:
     double Now() const { return _session.clock.Real(); }
 
     bool Did(std::string_view step, bool isDone) {
-        _session.Report({{"step", step}, {"done", isDone}, {"minute", FloorToInt((Now() - _start) / 60)}, {"dollars", Saves::DollarCurrency.Value()}});
+        _session.Report({{"step", step},
+                         {"done", isDone},
+                         {"minute", FloorToInt((Now() - _start) / 60)},
+                         {"dollars", Saves::DollarCurrency.Value()}});
         return isDone;
     }
 
@@ -92,8 +97,12 @@ private:
         return nullptr;
     }
 
-    static bool CanAfford(const EntityData& entity) { return BalanceOf(entity.TypeCurrency()).Value() >= entity.Cost(); }
-    static bool IsInReach(const EntityData& entity) { return entity.LevelOpen() <= Saves::LevelComplete.Value() + 1 && (!entity.IsZone() || CanAfford(entity)); }
+    static bool CanAfford(const EntityData& entity) {
+        return BalanceOf(entity.TypeCurrency()).Value() >= entity.Cost();
+    }
+    static bool IsInReach(const EntityData& entity) {
+        return entity.LevelOpen() <= Saves::LevelComplete.Value() + 1 && (!entity.IsZone() || CanAfford(entity));
+    }
 
     bool FollowTutorial() {
         if (!_gym.Enter()) return false;
@@ -106,7 +115,8 @@ private:
             if (!Carry()) return false;
         }
         // The assistant appears on the next visit.
-        return _gym.WalkInto(*Scenes::Find<ReceptionInfo>()) && _gym.Tap("CloseButton") && _gym.LeaveByButton() && _gym.Enter();
+        return _gym.WalkInto(*Scenes::Find<ReceptionInfo>()) && _gym.Tap("CloseButton") && _gym.LeaveByButton() &&
+               _gym.Enter();
     }
 
     bool DoNextThing() {
@@ -115,10 +125,12 @@ private:
         if (next && (CanAfford(*next) || Now() > _lastBuild + SECONDS_OF_SAVING)) return Build(*next);
 
         const Ref<AuPair> assistant = Scenes::Find<AuPair>();
-        if (!assistant->IsHired() && Scenes::Find<AuPairTrigger>()->Get<Collider>()->IsEnabled()) return Did("hire", _gym.HireAssistant());
+        if (!assistant->IsHired() && Scenes::Find<AuPairTrigger>()->Get<Collider>()->IsEnabled())
+            return Did("hire", _gym.HireAssistant());
         const Ref<WaterMachine> cooler = Scenes::Find<WaterMachine>();
         if (cooler->NumberBottle() < cooler->MaxBottle() / 3) return Carry() || Did("carry", false);
-        if (!BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList.empty()) return _gym.CollectBill() || Did("collect", false);
+        if (!BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList.empty())
+            return _gym.CollectBill() || Did("collect", false);
         return _session.bot.PlayUntil([this, end = Now() + IDLE_SECONDS] { return Now() >= end; });
     }
 

@@ -79,7 +79,9 @@ void LocationComponent::BeforeFirstFrame() {
 }
 
 void LocationComponent::InitQueue() const {
-    const auto isFreeMachine = [](const auto& building) { return !building->IsZone() && building->Builnding()->IsFree(); };
+    const auto isFreeMachine = [](const auto& building) {
+        return !building->IsZone() && building->Builnding()->IsFree();
+    };
     const int spare = std::max(0, static_cast<int>(std::ranges::count_if(_buildingComponents, isFreeMachine)) - 1);
     const int most = _gameMeta->MetaConfig()->NumberGuestStart();
     UpdatePeriodic();
@@ -88,7 +90,8 @@ void LocationComponent::InitQueue() const {
 }
 
 void LocationComponent::UpdatePeriodic() const {
-    const auto built = std::ranges::count_if(_buildingComponents, [](const auto& building) { return building->IsBuilt(); });
+    const auto built =
+        std::ranges::count_if(_buildingComponents, [](const auto& building) { return building->IsBuilt(); });
     _gameMeta->PeriodicGuest(std::max(0, static_cast<int>(built) - 1));
 }
 

@@ -15,9 +15,15 @@ constexpr int MOST_CALLS_IN_A_ROW = 3;
 
 }  // namespace
 
-BuildingMetaLocation::BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& queue, const Places& places, BunchOfMoneyStorage& storage, WaterMachine& waterMachine)
-    : _root(root), waitingQueue(queue), _metaConfig(root.MetaConfig()), _storage(storage), exitPosition(places.exit),
-      _waterMachinePoint(places.pickUp), _waterMachinePointWait(places.waiting),
+BuildingMetaLocation::BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& queue, const Places& places,
+                                           BunchOfMoneyStorage& storage, WaterMachine& waterMachine)
+    : _root(root),
+      waitingQueue(queue),
+      _metaConfig(root.MetaConfig()),
+      _storage(storage),
+      exitPosition(places.exit),
+      _waterMachinePoint(places.pickUp),
+      _waterMachinePointWait(places.waiting),
       _saveData(Serializer::Load<SaveFacilityDatas>(DATA_TRAINING_SAVE).value_or(SaveFacilityDatas{})),
       _waterMachineController(_metaConfig, waterMachine),
       _countSaveBuilding(static_cast<int>(_saveData.facilityDataList.size())) {
@@ -34,7 +40,8 @@ BuildingMetaLocation::BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& q
     _storage->ToCheckDollarGround();
 
     waitingQueue.OnGuestArrivedAtFrontOfQueueBottle.Add(this, [this] { TrySendGuestToBottle(); });
-    waitingQueue.OnGuestArrivedAtFrontOfQueueForWater.Add(this, [this](GuestArrivedAtQueueForWaterArgs first) { ClearGuestToBottle(first.guestWaiting); });
+    waitingQueue.OnGuestArrivedAtFrontOfQueueForWater.Add(
+        this, [this](GuestArrivedAtQueueForWaterArgs first) { ClearGuestToBottle(first.guestWaiting); });
     waitingQueue.OnGuestRelocatePositionForWater.Add(this, &BuildingMetaLocation::MoveUp);
     _waterMachineController.OnAddedBottleInWaterMachine.Add(this, &BuildingMetaLocation::BottlesArrived);
     LocationEvents::OnActivetadeAllTraining.Add(this, &BuildingMetaLocation::ReloadAllTrainings);
@@ -146,7 +153,9 @@ void BuildingMetaLocation::TrySendGuestToTrainer() {
     guest->GetGuest().WaitErrorOff();
     ClearFacility(waterMachineList, *guest);
     if (_shiftTimer) _shiftTimer->DestroySelf();
-    const auto shift = [this] { waitingQueue.RelocateGuestAll(WhileAlive(*this, [this] { TrySendGuestToTrainer(); })); };
+    const auto shift = [this] {
+        waitingQueue.RelocateGuestAll(WhileAlive(*this, [this] { TrySendGuestToTrainer(); }));
+    };
     _shiftTimer = After(_metaConfig->PerSecondAfterTakeBottle(), shift, "RelocateGuestAll");
 
     training->SetGuest(guest);

@@ -23,7 +23,8 @@ public:
     };
 
     /// The root and the queue outlive it.
-    BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& queue, const Places& places, BunchOfMoneyStorage& storage, WaterMachine& waterMachine);
+    BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& queue, const Places& places, BunchOfMoneyStorage& storage,
+                         WaterMachine& waterMachine);
     /// Stops listening, and breaks off whatever was under way.
     void Dispose() { Expire(); }
 
@@ -49,7 +50,8 @@ private:
     void MoveUp(const GuestRelocatePositionForWaterArgs& move);
     void StartTraining(Training& training, float secondsTrained, bool isDebug);
     void SendHome(ControllerGuest& guest, BuildingComponent& machine);
-    engine::Ref<Shimrea::Utils::FunctionTimer> After(float seconds, std::function<void()> action, std::string_view name = "");
+    engine::Ref<Shimrea::Utils::FunctionTimer> After(float seconds, std::function<void()> action,
+                                                     std::string_view name = "");
 
     // The time away, in offline_simulation.cpp.
     void ReloadAllTrainings();
@@ -84,8 +86,8 @@ private:
     engine::Ref<Shimrea::Utils::FunctionTimer> _shiftTimer;
     int _countGoobottle = 0;  ///< Calls in a row that found the next guest served already.
 
-    int _countSaveBuilding = 0;         ///< Entries found when the gym opened.
-    int _countcurrentSaveBuilding = 0;  ///< Overdue guests who were kept.
-    float _moneyBuildingOffline = 0;    ///< What the assistant collected.
+    int _countSaveBuilding = 0;             ///< Entries found when the gym opened.
+    int _countcurrentSaveBuilding = 0;      ///< Overdue guests who were kept.
+    float _moneyBuildingOffline = 0;        ///< What the assistant collected.
     float differentTimeLastSessionAur = 0;  ///< What is left of her working time.
 };

@@ -30,7 +30,10 @@ void Toss(const Ref<Object>& bill, Vec3 place, Vec3 angles) {
 }  // namespace
 
 void BunchOfMoney::Describe(Fields<BunchOfMoney>& fields) {
-    fields.Add("_hips", &BunchOfMoney::_hips).Add("dollarsPrefab", &BunchOfMoney::dollarsPrefab).Add("zone", &BunchOfMoney::zone).Add("_id", &BunchOfMoney::_id);
+    fields.Add("_hips", &BunchOfMoney::_hips)
+        .Add("dollarsPrefab", &BunchOfMoney::dollarsPrefab)
+        .Add("zone", &BunchOfMoney::zone)
+        .Add("_id", &BunchOfMoney::_id);
 }
 
 void BunchOfMoney::BeforeFirstFrame() {

@@ -76,7 +76,8 @@ std::optional<DollarData> BunchOfMoneyStorage::TakeRecord(const std::string& gui
 }
 
 Ref<Dolars_FX> BunchOfMoneyStorage::FindDollar(const std::string& guid) const {
-    const auto found = std::ranges::find_if(_dollarFx, [&](const Ref<Dolars_FX>& bill) { return bill && bill->Guid == guid; });
+    const auto found =
+        std::ranges::find_if(_dollarFx, [&](const Ref<Dolars_FX>& bill) { return bill && bill->Guid == guid; });
     return found == _dollarFx.end() ? nullptr : *found;
 }
 
@@ -99,7 +100,8 @@ void BunchOfMoneyStorage::SetSaveData(SaveDollarsDatas saveData) {
     _saveData = std::move(saveData);
     SaveData();
     std::erase_if(_dollarFx, [&](const Ref<Dolars_FX>& bill) {
-        if (bill && std::ranges::count(_saveData.DollarDataList, bill->Guid, &DollarData::guid) == 0) bill->Owner().DestroyNow();
+        if (bill && std::ranges::count(_saveData.DollarDataList, bill->Guid, &DollarData::guid) == 0)
+            bill->Owner().DestroyNow();
         return !bill;
     });
 }

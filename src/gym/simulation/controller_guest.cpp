@@ -118,7 +118,8 @@ void ControllerGuest::PlayAnimationTraining(BuildingComponent& building, Callbac
     });
 }
 
-void ControllerGuest::BusyGuestTraining(const Callback& onStartTraining, Callback onEndTraining, BuildingComponent& building, float currentTime) {
+void ControllerGuest::BusyGuestTraining(const Callback& onStartTraining, Callback onEndTraining,
+                                        BuildingComponent& building, float currentTime) {
     if (onStartTraining) onStartTraining();
     const double start = Time::PreciseReal() - currentTime;
     _training.Start(Body(), [this, start, machine = Ref(&building), onEnd = std::move(onEndTraining)] {

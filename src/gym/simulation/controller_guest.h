@@ -36,7 +36,8 @@ public:
     void SetIsTakeWakeBottle(bool value) { _isWait = value; }
 
     /// Walks in a straight line, and then settles into the pose of `transformEnd`, if there is one.
-    void MoveTo(engine::Vec3 position, engine::Ref<engine::Object> transformEnd = {}, Callback onArrivedAtPosition = {});
+    void MoveTo(engine::Vec3 position, engine::Ref<engine::Object> transformEnd = {},
+                Callback onArrivedAtPosition = {});
     /// Finds her own way round the furniture.
     void MoveToMeshAgent(const engine::Object& moveTarget, OnDestinationReachedCallback onDestinationReached);
     /// Follows a path, whose start is moved to where she stands.
@@ -47,7 +48,8 @@ public:
     /// Takes the machine's seat and starts its exercise. Without `onTraining` she is there already, and starts at once.
     void PlayAnimationTraining(BuildingComponent& building, Callback onTraining = {});
     /// Runs the machine's clock, on which `currentTime` seconds have already passed.
-    void BusyGuestTraining(const Callback& onStartTraining, Callback onEndTraining, BuildingComponent& building, float currentTime);
+    void BusyGuestTraining(const Callback& onStartTraining, Callback onEndTraining, BuildingComponent& building,
+                           float currentTime);
     /// Removes her where she is. None of her callbacks runs any more.
     void Dismiss();
 

@@ -10,7 +10,9 @@
 using namespace engine;
 
 void Dolars_FX::Describe(Fields<Dolars_FX>& fields) {
-    fields.Add("dollarPlayerFX", &Dolars_FX::dollarPlayerFX).Add("dollarAssistentFX", &Dolars_FX::dollarAssistentFX).Add("tmp", &Dolars_FX::tmp);
+    fields.Add("dollarPlayerFX", &Dolars_FX::dollarPlayerFX)
+        .Add("dollarAssistentFX", &Dolars_FX::dollarAssistentFX)
+        .Add("tmp", &Dolars_FX::tmp);
 }
 
 void Dolars_FX::TriggerEntered(Collider& other) {

@@ -26,11 +26,13 @@ void Training::ClearData() {
 }
 
 void Training::RemoveEntry() {
-    std::erase_if(_saveData.facilityDataList, [&](const FacilityData& entry) { return entry.NameTraining == _building->Owner().Name(); });
+    std::erase_if(_saveData.facilityDataList,
+                  [&](const FacilityData& entry) { return entry.NameTraining == _building->Owner().Name(); });
 }
 
 std::optional<WallTime> Training::TimeStartBusy() const {
-    const auto entry = std::ranges::find(_saveData.facilityDataList, _building->Owner().Name(), &FacilityData::NameTraining);
+    const auto entry =
+        std::ranges::find(_saveData.facilityDataList, _building->Owner().Name(), &FacilityData::NameTraining);
     if (entry == _saveData.facilityDataList.end()) return std::nullopt;
     return entry->TimeBusy;
 }

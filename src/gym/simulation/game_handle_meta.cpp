@@ -1,13 +1,13 @@
 #include "gym/simulation/game_handle_meta.h"
 
-#include "foundation/saves/saves.h"
-#include "foundation/saves/serializer.h"
-#include "foundation/utils/utils_class.h"
 #include "engine/input/pointer.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/physics.h"
+#include "foundation/saves/saves.h"
+#include "foundation/saves/serializer.h"
 #include "foundation/settings/arena_config.h"
 #include "foundation/settings/name_enemy.h"
+#include "foundation/utils/utils_class.h"
 #include "gym/simulation/building_meta_location.h"
 #include "gym/simulation/bunch_of_money_storage.h"
 #include "gym/simulation/guest.h"
@@ -45,25 +45,24 @@ GameHandleMeta::GameHandleMeta() = default;
 GameHandleMeta::~GameHandleMeta() = default;
 
 void GameHandleMeta::Describe(Fields<GameHandleMeta>& fields) {
-    fields
-.Add("_metaConfig", &GameHandleMeta::_metaConfig)
-.Add("_arenaConfig", &GameHandleMeta::_arenaConfig)
-.Add("_nameConfig", &GameHandleMeta::_nameConfig)
-.Add("_canvas", &GameHandleMeta::_canvas)
-.Add("GuestPrefabs", &GameHandleMeta::GuestPrefabs)
-.Add("_camera", &GameHandleMeta::_camera)
-.Add("_auPair", &GameHandleMeta::_auPair)
-.Add("_storage", &GameHandleMeta::_storage)
-.Add("_waterMachine", &GameHandleMeta::_waterMachine)
-.Add("_waitingQueueTransforms", &GameHandleMeta::_waitingQueueTransforms)
-.Add("_waitingQueueBottleTransforms", &GameHandleMeta::_waitingQueueBottleTransforms)
-.Add("_trainerDollyPositionList", &GameHandleMeta::_trainerDollyPositionList)
-.Add("_firstPosition", &GameHandleMeta::_firstPosition)
-.Add("_EntrancePosition", &GameHandleMeta::_EntrancePosition)
-.Add("_exitPosition", &GameHandleMeta::_exitPosition)
-.Add("_waterMachinePoint", &GameHandleMeta::_waterMachinePoint)
-.Add("_waterMachinePointWait", &GameHandleMeta::_waterMachinePointWait)
-.Add("_waterPoint", &GameHandleMeta::_waterPoint);
+    fields.Add("_metaConfig", &GameHandleMeta::_metaConfig)
+        .Add("_arenaConfig", &GameHandleMeta::_arenaConfig)
+        .Add("_nameConfig", &GameHandleMeta::_nameConfig)
+        .Add("_canvas", &GameHandleMeta::_canvas)
+        .Add("GuestPrefabs", &GameHandleMeta::GuestPrefabs)
+        .Add("_camera", &GameHandleMeta::_camera)
+        .Add("_auPair", &GameHandleMeta::_auPair)
+        .Add("_storage", &GameHandleMeta::_storage)
+        .Add("_waterMachine", &GameHandleMeta::_waterMachine)
+        .Add("_waitingQueueTransforms", &GameHandleMeta::_waitingQueueTransforms)
+        .Add("_waitingQueueBottleTransforms", &GameHandleMeta::_waitingQueueBottleTransforms)
+        .Add("_trainerDollyPositionList", &GameHandleMeta::_trainerDollyPositionList)
+        .Add("_firstPosition", &GameHandleMeta::_firstPosition)
+        .Add("_EntrancePosition", &GameHandleMeta::_EntrancePosition)
+        .Add("_exitPosition", &GameHandleMeta::_exitPosition)
+        .Add("_waterMachinePoint", &GameHandleMeta::_waterMachinePoint)
+        .Add("_waterMachinePointWait", &GameHandleMeta::_waterMachinePointWait)
+        .Add("_waterPoint", &GameHandleMeta::_waterPoint);
 }
 
 void GameHandleMeta::Created() {
@@ -79,26 +78,31 @@ void GameHandleMeta::Destroyed() {
 
 void GameHandleMeta::Init() {
     _timeBreak = Time::PreciseReal();
-    BuildingMetaLocation::Places places{_trainerDollyPositionList, {}, _exitPosition, _waterMachinePoint, _waterMachinePointWait};
+    BuildingMetaLocation::Places places{
+        _trainerDollyPositionList, {}, _exitPosition, _waterMachinePoint, _waterMachinePointWait};
     for (const auto& point : _waitingQueueBottleTransforms) places.coolerLine.push_back(point->Position());
 
-    waitingQueue = std::make_unique<WaitingQueue>(GetScene(), _metaConfig, _waitingQueueTransforms, places.coolerLine, *_EntrancePosition);
+    waitingQueue = std::make_unique<WaitingQueue>(GetScene(), _metaConfig, _waitingQueueTransforms, places.coolerLine,
+                                                  *_EntrancePosition);
     _buildinsGYM = std::make_unique<BuildingMetaLocation>(*this, *waitingQueue, places, *_storage, *_waterMachine);
     _buildinsGYM->OnAddnewGirl.Add(this, &GameHandleMeta::_buildinsGYM_OnAddnewGirl);
-    _controllerAuPair = std::make_unique<ControllerAuPair>(*_auPair, *_metaConfig, *_waterMachine, _waterPoint, _waterMachinePoint);
+    _controllerAuPair =
+        std::make_unique<ControllerAuPair>(*_auPair, *_metaConfig, *_waterMachine, _waterPoint, _waterMachinePoint);
     _controllerAuPair->InitAuPair(_metaConfig->TimeBuy());
 }
 
 void GameHandleMeta::InitQueue(int countGuest) {
     for (int second = 1; second <= countGuest; ++second) {
-        FunctionTimer::Create(GetScene(), WhileAlive(*this, [this] { _buildinsGYM_OnAddnewGirl(); }), static_cast<float>(second));
+        FunctionTimer::Create(GetScene(), WhileAlive(*this, [this] { _buildinsGYM_OnAddnewGirl(); }),
+                              static_cast<float>(second));
     }
 }
 
 void GameHandleMeta::PeriodicGuest(int countGuest) {
     const float interval = _metaConfig->PerSecondCheckNewGuest().Evaluate(static_cast<float>(countGuest));
     FunctionPeriodic::StopAllFunc(GUEST_SUPPLY);
-    FunctionPeriodic::Create(GetScene(), WhileAlive(*this, [this] { _buildinsGYM_OnAddnewGirl(); }), interval, GUEST_SUPPLY);
+    FunctionPeriodic::Create(GetScene(), WhileAlive(*this, [this] { _buildinsGYM_OnAddnewGirl(); }), interval,
+                             GUEST_SUPPLY);
 }
 
 void GameHandleMeta::_buildinsGYM_OnAddnewGirl() {
@@ -140,7 +144,8 @@ void GameHandleMeta::PassTapToAssistant() {
     const Vec3 nearPoint = _camera->ScreenToWorld({Pointer::Position(), _camera->nearClip});
     const Vec3 direction = Normalized(_camera->ScreenToWorld({Pointer::Position(), _camera->farClip}) - nearPoint);
     const std::optional<RayHit> hit = Physics::CastRay(nearPoint, direction, TAP_REACH, LayerMask::Named("GuestUI"));
-    if (const Ref<AuPair> assistant = hit ? hit->collider->GetInParents<AuPair>() : nullptr) assistant->OnBuyAuPairAds();
+    if (const Ref<AuPair> assistant = hit ? hit->collider->GetInParents<AuPair>() : nullptr)
+        assistant->OnBuyAuPairAds();
 }
 
 void GameHandleMeta::DeleteData() {
@@ -184,9 +189,11 @@ int GameHandleMeta::GetUpgradeCoolerCapacity() const {
 }
 
 float GameHandleMeta::GetDamageEnemyLocation() const {
-    return OpponentValue(_metaConfig->DamageEnemyBattle(), _metaConfig->UpDamageEnemyBattle(), _arenaConfig->PointsRandombBattleDamageAdd());
+    return OpponentValue(_metaConfig->DamageEnemyBattle(), _metaConfig->UpDamageEnemyBattle(),
+                         _arenaConfig->PointsRandombBattleDamageAdd());
 }
 
 float GameHandleMeta::GetHealyhEnemyLocation() const {
-    return OpponentValue(_metaConfig->HealthEnemyBattle(), _metaConfig->UpHealthEnemyBattle(), _arenaConfig->PointsRandombBattleHealthAdd());
+    return OpponentValue(_metaConfig->HealthEnemyBattle(), _metaConfig->UpHealthEnemyBattle(),
+                         _arenaConfig->PointsRandombBattleHealthAdd());
 }

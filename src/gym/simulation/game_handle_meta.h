@@ -25,7 +25,8 @@ struct SmoothPathTranier;
 /// Seconds of one training, with the upgrades bought so far.
 float TrainingSeconds(const Shimrea::MetaConfig& config);
 
-/// The root of the gym's simulation: builds it, supplies its guests, and keeps its formulas and what the player did during this visit.
+/// The root of the gym's simulation: builds it, supplies its guests, and keeps its formulas and what the player did
+/// during this visit.
 class GameHandleMeta : public engine::Component {
 public:
     /// The longest press that counts as a tap, in seconds.
@@ -59,7 +60,9 @@ public:
     void SaveData();
     void DeleteData();
     /// Seconds since the player last left; 0 on the first visit.
-    float GetDifferentTimeLastSession() const { return _saveData ? static_cast<float>(SecondsSince(_saveData->TimeEnd)) : 0; }
+    float GetDifferentTimeLastSession() const {
+        return _saveData ? static_cast<float>(SecondsSince(_saveData->TimeEnd)) : 0;
+    }
     /// Throws on the first visit.
     engine::WallTime GetDataSessionEnd() const { return _saveData.value().TimeEnd; }
     /// How this visit's machines were paid for.

@@ -73,7 +73,9 @@ struct AuPairData {
 
 /// What the assistant has collected and the player has not been paid yet.
 struct AuPairEarningsData {
-    static void Describe(engine::Fields<AuPairEarningsData>& fields) { fields.Add("Dollars", &AuPairEarningsData::Dollars); }
+    static void Describe(engine::Fields<AuPairEarningsData>& fields) {
+        fields.Add("Dollars", &AuPairEarningsData::Dollars);
+    }
 
     int Dollars = 0;
 };

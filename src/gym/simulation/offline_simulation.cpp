@@ -84,14 +84,16 @@ bool BuildingMetaLocation::CreditAssistant(const AuPairData& hire) {
     const int hiredBeforeLeaving = std::abs(TruncateToInt(SecondsBetween(hire.TimeBusy, _root.GetDataSessionEnd())));
     const bool keptCoolerFull = !hasEnded && hiredBeforeLeaving > SECONDS_TO_FILL_COOLER;
 
-    if (hasEnded || keptCoolerFull) _metaConfig->SetBottleMachineStart(static_cast<float>(_root.GetUpgradeCoolerCapacity()));
+    if (hasEnded || keptCoolerFull)
+        _metaConfig->SetBottleMachineStart(static_cast<float>(_root.GetUpgradeCoolerCapacity()));
     differentTimeLastSessionAur = std::min(sinceHire, hireLength);
     TakeDollars();
     return keptCoolerFull;
 }
 
 void BuildingMetaLocation::TakeDollars() {
-    for (const DollarData& bill : _storage->GetSaveData().DollarDataList) _moneyBuildingOffline += static_cast<float>(bill.Cost);
+    for (const DollarData& bill : _storage->GetSaveData().DollarDataList)
+        _moneyBuildingOffline += static_cast<float>(bill.Cost);
     _storage->SetSaveData({});
 }
 

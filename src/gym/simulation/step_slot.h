@@ -22,7 +22,8 @@ public:
             engine::Guarded([&] { isDone = step(); });
             return isDone;
         };
-        _updater = Shimrea::Utils::FunctionUpdater::Create(walker.GetScene(), untilItFails, std::string(_kind) + walker.Name());
+        _updater = Shimrea::Utils::FunctionUpdater::Create(walker.GetScene(), untilItFails,
+                                                           std::string(_kind) + walker.Name());
     }
 
     void Stop() {

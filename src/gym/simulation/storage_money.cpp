@@ -48,7 +48,9 @@ void StorageMoney::AvatarEntered(PlayerMetaController&) {
 }
 
 void PackMoney::Describe(Fields<PackMoney>& fields) {
-    fields.Add("_particleSystem", &PackMoney::_particleSystem).Add("_packMoney", &PackMoney::_packMoney).Add("_collider", &PackMoney::_collider);
+    fields.Add("_particleSystem", &PackMoney::_particleSystem)
+        .Add("_packMoney", &PackMoney::_packMoney)
+        .Add("_collider", &PackMoney::_collider);
 }
 
 void PackMoney::AvatarEntered(PlayerMetaController&) {

@@ -28,9 +28,9 @@ Entry PassFirst(std::vector<Entry>& from, std::vector<Entry>& to) {
 WaitingQueue_GuestAI::WaitingQueue_GuestAI(WaitingQueue& waitingQueue, ControllerGuest& guest, Vec3 entrancePosition)
     : _waitingQueue(waitingQueue), _guest(guest), _position(entrancePosition) {
     guest.MoveTo(entrancePosition, {}, WhileAlive(*this, [this] {
-        JoinQueue();
-        _waitingQueue.GuestRequestSetQueuePosition(*this);
-    }));
+                     JoinQueue();
+                     _waitingQueue.GuestRequestSetQueuePosition(*this);
+                 }));
 }
 
 void WaitingQueue_GuestAI::SetQueuePosition(const QueueInfo& seat) {
@@ -50,8 +50,11 @@ void WaitingQueue_GuestAI::SetQueueBottlePosition(Vec3 position) {
 
 WaitingQueue::WaitingQueue(Ref<Scene> scene, Ref<Shimrea::MetaConfig> config, std::vector<QueueInfo> positionList,
                            std::vector<Vec3> positionBottleList, const Object& entrance)
-    : _scene(std::move(scene)), _config(std::move(config)), positionList(std::move(positionList)),
-      _positionBottleList(std::move(positionBottleList)), entrancePosition(entrance.Position()) {}
+    : _scene(std::move(scene)),
+      _config(std::move(config)),
+      positionList(std::move(positionList)),
+      _positionBottleList(std::move(positionBottleList)),
+      entrancePosition(entrance.Position()) {}
 
 bool WaitingQueue::CanAddGuest() const {
     return guestAIList.size() < positionList.size() && Scenes::FindTagged(Guest::TAG);
@@ -74,7 +77,8 @@ void WaitingQueue::AddGuest(ControllerGuest& guest) {
 void WaitingQueue::GuestRequestSetQueuePosition(WaitingQueue_GuestAI& guestAI) {
     // Whoever reaches the entrance first is served first.
     const auto own = std::ranges::find(guestAIList, &guestAI, &Entry::get);
-    const auto slower = std::find_if_not(guestAIList.begin(), own, std::mem_fn(&WaitingQueue_GuestAI::IsWaitingInMiddleOfQueue));
+    const auto slower =
+        std::find_if_not(guestAIList.begin(), own, std::mem_fn(&WaitingQueue_GuestAI::IsWaitingInMiddleOfQueue));
     std::iter_swap(slower, own);
     guestAI.SetQueuePosition(SeatAt(IndexIn(guestAIList, guestAI)));
 }
@@ -83,7 +87,9 @@ const QueueInfo& WaitingQueue::SeatAt(size_t index) const {
     if (index < positionList.size()) return positionList[index];
     for (const QueueInfo& seat : positionList) {
         const Vec3 place = seat.transformQueue->Position();
-        const auto isThere = [&](const Entry& each) { return glm::distance(each->GetGuestPosition(), place) < TINY_LENGTH; };
+        const auto isThere = [&](const Entry& each) {
+            return glm::distance(each->GetGuestPosition(), place) < TINY_LENGTH;
+        };
         if (std::ranges::none_of(guestAIList, isThere)) return seat;
     }
     return positionList.back();
@@ -115,7 +121,8 @@ Ref<ControllerGuest> WaitingQueue::GetFirstBottleInQueue() const {
 }
 
 Ref<ControllerGuest> WaitingQueue::FindBottleGuest() {
-    const auto found = std::ranges::find_if(guestAIBottleList, [](const Entry& each) { return each->GetGuest().IsTakeAwayBottle(); });
+    const auto found =
+        std::ranges::find_if(guestAIBottleList, [](const Entry& each) { return each->GetGuest().IsTakeAwayBottle(); });
     if (_isRelocateBottle || found == guestAIBottleList.end()) return {};
     std::rotate(guestAIBottleList.begin(), found, found + 1);
     return guestAIBottleList.front()->GetGuest();
@@ -133,7 +140,9 @@ void WaitingQueue::RelocateGuestAll(std::function<void()> onTraining) {
     if (_isRelocateBottle) return;
     _isRelocateBottle = true;
 
-    const auto after = [this](float delay, auto action) { FunctionTimer::Create(_scene, WhileAlive(*this, action), delay, "RelocateBottle"); };
+    const auto after = [this](float delay, auto action) {
+        FunctionTimer::Create(_scene, WhileAlive(*this, action), delay, "RelocateBottle");
+    };
     float delay = 0;
     for (size_t index = 0; index < guestAIBottleList.size(); ++index) {
         delay = _config->PerSecondQueueRelocateBottle() * static_cast<float>(index);
@@ -154,7 +163,8 @@ void WaitingQueue::EndShift(const std::function<void()>& onTraining) {
 }
 
 void WaitingQueue::RelocateAllGuest() {
-    FunctionTimer::Create(_scene, WhileAlive(*this, [this] { SeatEverybody(); }), _config->PerSecondQueueRelocate(), "RelocateAllGuest");
+    FunctionTimer::Create(_scene, WhileAlive(*this, [this] { SeatEverybody(); }), _config->PerSecondQueueRelocate(),
+                          "RelocateAllGuest");
 }
 
 void WaitingQueue::GuestArrivedAtQueueBottlePosition(const WaitingQueue_GuestAI& guestAI) {

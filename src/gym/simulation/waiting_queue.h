@@ -12,7 +12,8 @@ class WaitingQueue;
 /// A seat of the waiting area.
 struct QueueInfo {
     static void Describe(engine::Fields<QueueInfo>& fields) {
-        fields.Add("transformQueue", &QueueInfo::transformQueue).Add("transformQueueEnd", &QueueInfo::transformQueueEnd);
+        fields.Add("transformQueue", &QueueInfo::transformQueue)
+            .Add("transformQueueEnd", &QueueInfo::transformQueueEnd);
     }
 
     engine::Ref<engine::Object> transformQueue;     ///< Where she walks to.
@@ -57,8 +58,9 @@ struct GuestRelocatePositionForWaterArgs {
 /// cooler, then at the cooler itself. It keeps only the order; the dispatch says where in the line each one stands.
 class WaitingQueue : public engine::Referable {
 public:
-    WaitingQueue(engine::Ref<engine::Scene> scene, engine::Ref<Shimrea::MetaConfig> config, std::vector<QueueInfo> positionList,
-                 std::vector<engine::Vec3> positionBottleList, const engine::Object& entrance);
+    WaitingQueue(engine::Ref<engine::Scene> scene, engine::Ref<Shimrea::MetaConfig> config,
+                 std::vector<QueueInfo> positionList, std::vector<engine::Vec3> positionBottleList,
+                 const engine::Object& entrance);
 
     /// A new guest exists, and so does a seat for her.
     bool CanAddGuest() const;

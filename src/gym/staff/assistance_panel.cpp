@@ -41,7 +41,8 @@ void AssistancePanel::UpdateCount(int target) {
 
 Routine AssistancePanel::DoCount(int from, int target) {
     for (float time = 0; time < TIME_DURATION_COUNT; time += Time::Delta()) {
-        _textAsistanceGet->SetNumber(TruncateToInt(Lerp(static_cast<float>(from), static_cast<float>(target), time / TIME_DURATION_COUNT)));
+        _textAsistanceGet->SetNumber(
+            TruncateToInt(Lerp(static_cast<float>(from), static_cast<float>(target), time / TIME_DURATION_COUNT)));
         co_await NextFrame{};
     }
     _textAsistanceGet->SetNumber(target);

@@ -42,14 +42,16 @@ void AuPair::Describe(Fields<AuPair>& fields) {
 
 void AuPair::Created() {
     _saveData = Serializer::Load<AuPairData>(DATA_AUPAIR_SAVE);
-    if (Saves::BuyAssistance.Value() <= 0 && _saveData && SecondsBetween(_saveData->TimeBusy, Time::Wall()) < FREE_HIRE_MEMORY_SECONDS) {
+    if (Saves::BuyAssistance.Value() <= 0 && _saveData &&
+        SecondsBetween(_saveData->TimeBusy, Time::Wall()) < FREE_HIRE_MEMORY_SECONDS) {
         Saves::BuyAssistance.SetValue(1);
     }
 }
 
 void AuPair::BeforeFirstFrame() {
     LocationEvents::OnDebugUpTimeAssistance.Add(this, &AuPair::DebugUpTimeAssistance);
-    if (const auto ads = AdvertisingAdapter::Instance()) ads->RewardedVideoAdReward.Add(this, &AuPair::RewardedVideoAdReward);
+    if (const auto ads = AdvertisingAdapter::Instance())
+        ads->RewardedVideoAdReward.Add(this, &AuPair::RewardedVideoAdReward);
     _byAssistancePanel->BtnHireNow().onClick.Clear();
     _byAssistancePanel->BtnHireNow().onClick.Add(this, &AuPair::OnBuyAuPairAds);
 
@@ -122,7 +124,8 @@ void AuPair::OnEndAupair() {
 
 void AuPair::OnShowBuyAds() {
     ShowForHire(true);
-    if (const auto ads = AdvertisingAdapter::Instance()) ads->RewardedVideoAdReward.Remove(this, &AuPair::RewardedVideoAdReward);
+    if (const auto ads = AdvertisingAdapter::Instance())
+        ads->RewardedVideoAdReward.Remove(this, &AuPair::RewardedVideoAdReward);
 }
 
 void AuPair::ShowForHire(bool isForHire) {
@@ -156,7 +159,8 @@ void AuPair::OnPlayIdleNotBuyAnimation() {
 }
 
 void AuPair::OnRestartAnimation() {
-    const bool isRunning = _lastAnimation == AnimationState::AssistantRun || _lastAnimation == AnimationState::Assistant_RunBottle;
+    const bool isRunning =
+        _lastAnimation == AnimationState::AssistantRun || _lastAnimation == AnimationState::Assistant_RunBottle;
     Play(isRunning ? _lastRun : _lastIdle);
 }
 

@@ -61,7 +61,8 @@ private:
     void BeforeFirstFrame() override;
     void Update() override;
 
-    /// Static, as the gym may be gone when the video ends. The hire then begins without her, and the next visit resumes it.
+    /// Static, as the gym may be gone when the video ends. The hire then begins without her, and the next visit resumes
+    /// it.
     static void Grant(const std::shared_ptr<bool>& isPending, const engine::Ref<AuPair>& assistant);
     void RewardedVideoAdReward() { OnGetBuyAuPair(); }
     void DebugUpTimeAssistance();

@@ -14,8 +14,12 @@ constexpr float PATROL_PAUSE_SECONDS = 1.3f;
 
 }  // namespace
 
-ControllerAuPair::ControllerAuPair(AuPair& auPair, const Shimrea::MetaConfig& config, WaterMachine& waterMachine, Ref<Object> waterPoint, Ref<Object> waterMachinePoint)
-    : _auPair(auPair), _waterMachine(waterMachine), _waterPoint(std::move(waterPoint)), _waterMachinePoint(std::move(waterMachinePoint)),
+ControllerAuPair::ControllerAuPair(AuPair& auPair, const Shimrea::MetaConfig& config, WaterMachine& waterMachine,
+                                   Ref<Object> waterPoint, Ref<Object> waterMachinePoint)
+    : _auPair(auPair),
+      _waterMachine(waterMachine),
+      _waterPoint(std::move(waterPoint)),
+      _waterMachinePoint(std::move(waterMachinePoint)),
       _inventoryMeta(config.AuPairBottleSizeCount(), config.AuPairWaitingTakeAwayBottle(), auPair.BottleList()) {}
 
 void ControllerAuPair::InitAuPair(int hireMinutes) {
@@ -51,7 +55,9 @@ void ControllerAuPair::Decide() {
         MoveToMeshAgent(Potrul(), [this] { OnRotationDefault(); });
         return;
     }
-    const auto distance = [this](const DollarData& bill) { return glm::distance(Body().Position(), bill.positionDollar); };
+    const auto distance = [this](const DollarData& bill) {
+        return glm::distance(Body().Position(), bill.positionDollar);
+    };
     Collect(*std::ranges::min_element(bills, {}, distance));
 }
 
@@ -91,7 +97,8 @@ void ControllerAuPair::EmptyHandsIntoCooler() {
         const int needed = _waterMachine->MaxBottle() - _waterMachine->NumberBottle();
         if (needed <= 0) return;
         GameHandleMeta::Instance()->SetIsCoolerUpload(true);
-        if (const int carried = _inventoryMeta.TakeAllBottle(); carried > 0) _waterMachine->UpdateBottleInWaterMachine(std::min(needed, carried));
+        if (const int carried = _inventoryMeta.TakeAllBottle(); carried > 0)
+            _waterMachine->UpdateBottleInWaterMachine(std::min(needed, carried));
     }
     _inventoryMeta.ClearBottle();
 }

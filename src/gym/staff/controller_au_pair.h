@@ -12,7 +12,8 @@
 class ControllerAuPair : public engine::Referable {
 public:
     /// The two points lie inside the fridge's and the cooler's zones.
-    ControllerAuPair(AuPair& auPair, const Shimrea::MetaConfig& config, WaterMachine& waterMachine, engine::Ref<engine::Object> waterPoint, engine::Ref<engine::Object> waterMachinePoint);
+    ControllerAuPair(AuPair& auPair, const Shimrea::MetaConfig& config, WaterMachine& waterMachine,
+                     engine::Ref<engine::Object> waterPoint, engine::Ref<engine::Object> waterMachinePoint);
 
     /// Starts listening, and resumes a hire that is still running.
     void InitAuPair(int hireMinutes);

@@ -62,7 +62,8 @@ bool AssistantFingerTutorial::IsWanted() const {
 }
 
 void AuPairTrigger::Describe(Fields<AuPairTrigger>& fields) {
-    fields.Add("_asistancecPanel", &AuPairTrigger::_asistancecPanel).Add("_hireFingerTutorial", &AuPairTrigger::_hireFingerTutorial);
+    fields.Add("_asistancecPanel", &AuPairTrigger::_asistancecPanel)
+        .Add("_hireFingerTutorial", &AuPairTrigger::_hireFingerTutorial);
 }
 
 void AuPairTrigger::AvatarEntered(PlayerMetaController&) {

@@ -61,7 +61,8 @@ void WaterMachineController::CountChanged() {
 }
 
 void WaterMachineController::UpdateThreshold() {
-    if (!IsEmpty() && _bottleSystem.GetHealth() * 100 >= _metaConfig->WaterMachinePercentFullAuPair() * _bottleSystem.GetMaxHealth()) {
+    if (!IsEmpty() && _bottleSystem.GetHealth() * 100 >=
+                          _metaConfig->WaterMachinePercentFullAuPair() * _bottleSystem.GetMaxHealth()) {
         _waterMachine->MoreThanAHalf();
     } else {
         _waterMachine->NotMoreThanAHalf();
@@ -70,7 +71,8 @@ void WaterMachineController::UpdateThreshold() {
 
 Routine WaterMachineController::CountUp(int from, int to) {
     for (float time = 0; time < COUNT_SECONDS; time += Time::Delta()) {
-        _waterMachine->ShowCount(TruncateToInt(Lerp(static_cast<float>(from), static_cast<float>(to), time / COUNT_SECONDS)));
+        _waterMachine->ShowCount(
+            TruncateToInt(Lerp(static_cast<float>(from), static_cast<float>(to), time / COUNT_SECONDS)));
         co_await NextFrame{};
     }
     _waterMachine->ShowCount(to);

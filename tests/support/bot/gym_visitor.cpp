@@ -45,8 +45,9 @@ int GymVisitor::BottlesCarried() {
 }
 
 bool GymVisitor::Enter(bool takesEarnings) {
-    const bool isInside = _bot.ReachStartScreen() && Tap("EnterGym") &&
-           _bot.Game().RunUntil([] { return Avatar() && Avatar()->Inventory() && !Scenes::Find<FadeScreen>(); });
+    const bool isInside = _bot.ReachStartScreen() && Tap("EnterGym") && _bot.Game().RunUntil([] {
+        return Avatar() && Avatar()->Inventory() && !Scenes::Find<FadeScreen>();
+    });
     return isInside && (!takesEarnings || !Scenes::Find<AssistancePanel>() || Tap("TakeEarnings"));
 }
 
@@ -107,14 +108,17 @@ bool GymVisitor::DeliverBottles() {
 
 bool GymVisitor::CollectBill() {
     const std::vector<DollarData>& bills = BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList;
-    const auto distance = [](const DollarData& bill) { return glm::distance(bill.positionDollar, Avatar()->Owner().Position()); };
+    const auto distance = [](const DollarData& bill) {
+        return glm::distance(bill.positionDollar, Avatar()->Owner().Position());
+    };
     if (!bills.empty() && !WalkTo(std::ranges::min(bills, {}, distance).positionDollar, 0.5f)) return false;
     _bot.Game().RunFor(LOOK_SECONDS);
     return true;
 }
 
 bool GymVisitor::HireAssistant() {
-    return WalkInto(*Scenes::Find<AuPairTrigger>()) && Tap("HireNow") && _bot.Game().RunUntil([] { return Scenes::Find<AuPair>()->IsHired(); });
+    return WalkInto(*Scenes::Find<AuPairTrigger>()) && Tap("HireNow") &&
+           _bot.Game().RunUntil([] { return Scenes::Find<AuPair>()->IsHired(); });
 }
 
 void GymVisitor::PushStick(Vec3 way) {
