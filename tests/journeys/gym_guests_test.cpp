@@ -21,6 +21,7 @@ class GymGuestsJourney : public GymTest {
 protected:
     static constexpr size_t ONE_MACHINE = 3;
     static constexpr size_t THREE_MACHINES = 5;
+    static constexpr size_t MANY_MACHINES = 9;
 
     static Shimrea::MetaConfig& Config() { return *Assets::Load<Shimrea::MetaConfig>("meta"); }
     static WaterMachine& Cooler() { return *Scenes::Find<WaterMachine>(); }
@@ -101,6 +102,19 @@ TEST_F(GymGuestsJourney, WithoutAFreeMachineOneGuestWaitsWithHerBottleAndTheRest
 
     ASSERT_TRUE(gym.Build("SpinBike"));
     EXPECT_TRUE(RunUntil([] { return BusyMachines() == 2 && Cooler().NumberBottle() == 3; }, 15));
+}
+
+TEST_F(GymGuestsJourney, TheLineKeepsMovingWheneverWaterComes) {
+    SetTrainingSeconds(1);
+    Config().SetBottleMachineStart(1);
+    Config().SetPerSecondCheckNewGuest(Decode<Curve>(Data("1")));
+    EnterWith(MANY_MACHINES);
+    // Each bottle comes a little later after the last was taken, so that some fall into every stage of a shift.
+    for (int delivery = 0; delivery < 20; ++delivery) {
+        ASSERT_TRUE(RunUntil([] { return Config().BottleMachineStart() == 0; }, 45)) << delivery;
+        RunFor(0.15 * delivery);
+        Cooler().UpdateBottleInWaterMachine(1);
+    }
 }
 
 TEST_F(GymGuestsJourney, TimeAwayIsBoundedByTheWaterInTheCooler) {

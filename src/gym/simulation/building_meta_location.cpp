@@ -87,11 +87,7 @@ void BuildingMetaLocation::ClearGuestToBottle(const WaitingQueue_GuestAI& guestA
 
 void BuildingMetaLocation::MoveUp(const GuestRelocatePositionForWaterArgs& move) {
     ControllerGuest& guest = move.guestWaiting.GetGuest();
-    ClearFacility(waterMachineList, guest);
-    if (Facility* const point = GetEmptyFacility(waterMachineList)) {
-        point->SetGuest(guest);
-        guest.MoveTo(point->GetPosition());
-    }
+    if (const Facility* const point = StepUp(waterMachineList, guest)) guest.MoveTo(point->GetPosition());
 }
 
 void BuildingMetaLocation::TrySendGuestBottleWater(ControllerGuest& guest) {
@@ -115,7 +111,6 @@ void BuildingMetaLocation::BottlesArrived() {
     if (head->IsTakeAwayBottle()) {
         TrySendGuestToTrainer();
     } else if (!_waterMachineController.IsEmpty()) {
-        ClearFacility(waterMachineList, *head);
         TrySendGuestBottleWater(*head);
     }
 }

@@ -42,6 +42,15 @@ Facility* GetEmptyFacilityLast(std::vector<Facility>& list) {
     return behindLastTaken == list.end() ? nullptr : &*behindLastTaken;
 }
 
+Facility* StepUp(std::vector<Facility>& list, ControllerGuest& guest) {
+    auto place = std::ranges::find(list, Ref(&guest), &Facility::GetGuest);
+    if (place == list.end()) return nullptr;
+    place->ClearGuest(false);
+    while (place != list.begin() && std::prev(place)->IsEmpty()) --place;
+    place->SetGuest(guest);
+    return &*place;
+}
+
 void ClearFacility(std::vector<Facility>& list, const ControllerGuest& guest) {
     const auto found = std::ranges::find_if(list, [&](const Facility& each) { return each.GetGuest() == &guest; });
     if (found != list.end()) found->ClearGuest(true);

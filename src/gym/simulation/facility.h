@@ -67,5 +67,8 @@ Place* GetEmptyFacility(std::vector<Place>& list) {
 
 /// The one behind the last that is taken, or null: nobody jumps the line.
 Facility* GetEmptyFacilityLast(std::vector<Facility>& list);
+/// Moves a guest up the line as far as the places before her are free, and gives her new place; null if she has none.
+/// She never passes anybody: a line out of order would wait for good for a head who isn't at its front.
+Facility* StepUp(std::vector<Facility>& list, ControllerGuest& guest);
 /// Frees the place that this guest has, if any.
 void ClearFacility(std::vector<Facility>& list, const ControllerGuest& guest);
