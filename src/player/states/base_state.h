@@ -58,7 +58,10 @@ public:
     /// The class's name, by which the camera knows the state.
     std::string Name() const { return engine::TypeName(typeid(*this)); }
     /// Ends every handler and timer of the state.
-    void Dispose() { Expire(); }
+    void Dispose() {
+        DisposeObject();
+        Expire();
+    }
 
     virtual void Start(const IDataProvider& dataProvider) = 0;
     /// Transitions also stop a state that isn't running.
@@ -73,6 +76,9 @@ public:
     virtual void FinishLogic() {}
 
 protected:
+    /// The level is ending, maybe while this state runs.
+    virtual void DisposeObject() {}
+
     bool IsControllerGrounded() const;
 
     void SetMovement(std::unique_ptr<IMovement> movement) { _movement = std::move(movement); }

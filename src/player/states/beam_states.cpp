@@ -113,6 +113,10 @@ void BeamRotateMovement::Stop() {
     AudioManager::StopLooped(SPIN_SOUND);
 }
 
+void BeamRotateMovement::DisposeObject() {
+    if (_stateSwitcher.IsIn<BeamRotateMovement>()) AudioManager::StopLooped(SPIN_SOUND);
+}
+
 void BeamRotateMovement::LogicUpdate() {
     ToRotateMovingForward({}, FORWARD);
     Movement(FORWARD, _playerSettings->SpeedForwardBeamsRotate(), 0);

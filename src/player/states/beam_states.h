@@ -38,6 +38,7 @@ public:
     void LogicLateUpdate() override;
 
 private:
+    void DisposeObject() override;
     void ChangeBeam(float side);
 
     float _timeRotate = 0;  ///< The turns of her hips so far.

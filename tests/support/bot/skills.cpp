@@ -1,6 +1,7 @@
 #include "support/bot/skills.h"
 
 #include "support/bot/basic_skills.h"
+#include "support/bot/obstacle_skills.h"
 #include "support/bot/battle_skills.h"
 #include "support/bot/finish_skills.h"
 #include "support/bot/result_skills.h"
@@ -11,6 +12,7 @@ namespace bot {
 std::vector<SteeringSkill> AllSteeringSkills() {
     std::vector<SteeringSkill> skills;
     skills.emplace_back(ChoosePickups);
+    skills.insert(skills.end(), {AvoidKnocks, AvoidWeightLimits, KeepToGround, KeepBesideWall, Balance, ChangeRollers});
     skills.emplace_back(AvoidStrongRivals);
     skills.emplace_back(DodgeBoxers);
     return skills;
