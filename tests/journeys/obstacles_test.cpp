@@ -175,8 +175,9 @@ TEST_F(ObstaclesTest, AVerticalWallKeepsHerOnHerSide) {
 }
 
 TEST_F(ObstaclesTest, OverlappingFansBlowUntilSheHasLeftTheLast) {
-    OpenRoadWith("  - {template: obstacles/fan_right, position: [0, 0, 12], with: {floor: false}}\n"
-                 "  - {template: obstacles/fan_left, position: [0, 0, 17], with: {floor: false}}\n");
+    OpenRoadWith(
+        "  - {template: obstacles/fan_right, position: [0, 0, 12], with: {floor: false}}\n"
+        "  - {template: obstacles/fan_left, position: [0, 0, 17], with: {floor: false}}\n");
     bot.steeringSkills.clear();
     ASSERT_TRUE(bot.StartRun());
     ASSERT_TRUE(Play([] { return GirlPosition().z > 13.5f; }));

@@ -1,9 +1,9 @@
 #include "support/bot/skills.h"
 
 #include "support/bot/basic_skills.h"
-#include "support/bot/obstacle_skills.h"
 #include "support/bot/battle_skills.h"
 #include "support/bot/finish_skills.h"
+#include "support/bot/obstacle_skills.h"
 #include "support/bot/result_skills.h"
 #include "support/bot/rival_skills.h"
 
