@@ -108,11 +108,12 @@ TEST_F(GymGuestsJourney, TheLineKeepsMovingWheneverWaterComes) {
     SetTrainingSeconds(1);
     Config().SetBottleMachineStart(1);
     Config().SetPerSecondCheckNewGuest(Decode<Curve>(Data("1")));
+    Config().SetPerSecondQueueRelocateBottle(0.5f);
     EnterWith(MANY_MACHINES);
     // Each bottle comes a little later after the last was taken, so that some fall into every stage of a shift.
     for (int delivery = 0; delivery < 20; ++delivery) {
         ASSERT_TRUE(RunUntil([] { return Config().BottleMachineStart() == 0; }, 45)) << delivery;
-        RunFor(0.15 * delivery);
+        RunFor(0.1 * delivery);
         Cooler().UpdateBottleInWaterMachine(1);
     }
 }

@@ -9,6 +9,7 @@
 #include "commands.h"
 #include "engine/render/graphics.h"
 #include "foundation/saves/saves.h"
+#include "foundation/settings/meta_config.h"
 #include "support/bot/gym_visitor.h"
 #include "support/consent.h"
 #include "support/gym_saves.h"
@@ -21,6 +22,7 @@ namespace {
 
 constexpr int LEVELS_BEFORE_LATE_LEVEL = 27;
 constexpr int LEVELS_BEFORE_BOSS = 29;
+constexpr float BOTTLES_FOR_A_FULL_GYM = 99;
 constexpr double GYM_FILLING_SECONDS = 90;
 constexpr double DRAWN_SECONDS = 10;
 constexpr double UNDRAWN_SECONDS = 3;
@@ -109,7 +111,9 @@ private:
 
     bool FullGym() {
         SaveGymWith(SIZE_MAX);
-        if (!_session.Begin(LEVELS_BEFORE_BOSS) || !bot::GymVisitor(_bot).Enter()) return false;
+        if (!_session.Begin(LEVELS_BEFORE_BOSS)) return false;
+        Assets::Load<Shimrea::MetaConfig>("meta")->SetBottleMachineStart(BOTTLES_FOR_A_FULL_GYM);
+        if (!bot::GymVisitor(_bot).Enter()) return false;
         _session.RunFor(GYM_FILLING_SECONDS);
         Measure("gym");
         return true;
