@@ -251,6 +251,8 @@ void BuildingComponent::SetTriggerEnabled(bool enabled) const {
 void BuildingComponent::SetTraining(bool isTraining) {
     Builnding()->state = isTraining ? State::Busy : State::Ready;
     if (const auto seat = _guestBuilding ? _guestBuilding->Get<Animator>() : Ref<Animator>()) {
+        // Time away can seat and clear a machine within one frame.
+        seat->ResetTrigger(isTraining ? "Idle" : "Play");
         seat->SetTrigger(isTraining ? "Play" : "Idle");
     }
     SetShown(_disableObjectTraining, !isTraining);
