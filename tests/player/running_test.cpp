@@ -108,6 +108,27 @@ TEST_F(RunningTest, NothingRevivesADeadGirl) {
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::LosePanel); }));
 }
 
+TEST_F(RunningTest, AKnockDownCutShortByABumpDoesNotSaveHerFromALaterDeadlyHit) {
+    StartOn();
+    Girl().PunchPlayer(FORWARD);
+    RunFor(0.7);
+    ASSERT_EQ(State(), "StandUpState");
+    Bump(false);
+    RunFor(3);
+    ASSERT_EQ(State(), "IdleState");
+    Girl().OnPunch({.PunchDirection = FORWARD, .IsDead = true, .TimeDuration = 0.2f});
+    EXPECT_TRUE(RunUntil([] { return State() == "DeadState"; }, 2));
+}
+
+TEST_F(RunningTest, NothingSavesHerBetweenADeadlyHitAndHerDeath) {
+    StartOn();
+    Girl().OnPunch({.PunchDirection = FORWARD, .IsDead = true});
+    RunFor(0.1);
+    Girl().PunchPlayer(FORWARD);
+    Bump(false);
+    EXPECT_TRUE(RunUntil([] { return State() == "DeadState"; }, 2));
+}
+
 TEST_F(RunningTest, AnObstacleThatIsSwitchedOffIsForgotten) {
     StartOn();
     const Ref<Object> zone = Spawn("components: [{BoxCollider: {size: 6, trigger: true}}]");

@@ -68,6 +68,8 @@ public:
     virtual void Stop() {}
     /// A transition has put another state in this one's place, maybe without stopping it.
     virtual void Replaced() {}
+    /// She is dead, or has taken the hit that kills her: no obstacle moves her any more.
+    virtual bool IsFatal() const { return false; }
     /// Every physics step.
     virtual void LogicUpdate() = 0;
     /// After each frame's animation.

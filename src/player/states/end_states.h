@@ -26,6 +26,7 @@ public:
 
     void Start(const IDataProvider& dataProvider) override;
     void Stop() override { _isComplete = false; }
+    bool IsFatal() const override { return true; }
     void LogicUpdate() override;
     void FinishLogic() override;
 

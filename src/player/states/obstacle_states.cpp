@@ -23,6 +23,8 @@ constexpr float WALL_ARRIVAL_DISTANCE = 0.8f;
 }  // namespace
 
 void StandUpState::Start(const IDataProvider& dataProvider) {
+    // A bump, a wall or a ride may have cut the last knock-down short without stopping it.
+    _isFall = _isFallPunch = false;
     const auto hit = dataProvider.GetData<EnemyFightByPlayer>();
     _directionPunch = hit.DirectionPlayer;
     _isDeath = hit.IsDeath;

@@ -9,6 +9,7 @@ public:
 
     void Start(const IDataProvider& dataProvider) override;
     void Stop() override { _isFall = _isFallPunch = false; }
+    bool IsFatal() const override { return _isDeath; }
     void LogicUpdate() override;
 
 private:

@@ -1,6 +1,5 @@
 #include "player/states/transitions.h"
 
-#include "player/states/end_states.h"
 #include "player/states/obstacle_states.h"
 #include "player/states/physics_movement.h"
 
@@ -9,7 +8,7 @@ using namespace engine;
 template <class Args, class Handler>
 void BaseTransition::Listen(Event<const Args&>& event, Handler handler) {
     event.Add(this, [this, handler](const Args& args) {
-        if (!_playerState.IsIn<DeadState>()) handler(args);
+        if (!_playerState.GetCurrentState()->IsFatal()) handler(args);
     });
 }
 

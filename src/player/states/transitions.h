@@ -2,7 +2,7 @@
 
 #include "player/states/base_state.h"
 
-/// Moves the girl into one fixed state when an obstacle asks for it, unless she is dead.
+/// Moves the girl into one fixed state when an obstacle asks for it, unless she is dead or dying.
 /// It stops `from` whether or not that is her current state, which looks wrong but is meant.
 class BaseTransition : public engine::Referable {
 public:
