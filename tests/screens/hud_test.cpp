@@ -1,6 +1,7 @@
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
 #include "foundation/settings/player_settings.h"
+#include "foundation/settings/praise_settings.h"
 #include "player/animation/player_praise.h"
 #include "screens/hud/balance_arrows.h"
 #include "screens/hud/world_collect_component.h"
@@ -109,6 +110,15 @@ TEST_F(HudTest, TheBeamsNeedleLeansWithHerAndSilencesPraise) {
     GameEvents::OnBeamStop();
     Step(2);
     EXPECT_FALSE(IsShown("Hud/Beam") || IsShown("Hud/Praise/Word"));
+}
+
+TEST_F(HudTest, WithoutWordsOfPraiseNothingPopsUp) {
+    StartOnRoad();
+    const auto& words = engine::Assets::Load<PraiseSettings>("praise")->PraiseText();
+    const_cast<std::vector<engine::LocalizedString>&>(words).clear();
+    Girl().OnPraisePlayer();
+    Step(2);
+    EXPECT_FALSE(IsShown("Hud/Praise/Word"));
 }
 
 TEST_F(HudTest, SixGoodBitesInARowEarnTheNextWordOfPraise) {

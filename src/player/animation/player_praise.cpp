@@ -40,7 +40,8 @@ void PlayerPraise::OnAttackSuccess(const Blow& blow) {
 void PlayerPraise::InstancePraise(std::string popPraise, Vec3 position) {
     if (_praisePopUpPanel) return _praisePopUpPanel->PraisePlay(std::move(popPraise), position);
     if (!GameEvents::OnPraisePlay.HasHandlers()) return;
-    GameEvents::OnPraisePlay(popPraise.empty() ? PopPraiseText() : popPraise, position);
+    if (popPraise.empty()) popPraise = PopPraiseText();
+    if (!popPraise.empty()) GameEvents::OnPraisePlay(popPraise, position);
 }
 
 std::string PlayerPraise::PopPraiseText() {
