@@ -3,6 +3,7 @@
 #include "player/skins/character_skin_controller.h"
 #include "screens/store/store_controller.h"
 #include "sdk/audio/audio_player_service.h"
+#include "support/journal_reader.h"
 #include "support/play_test.h"
 
 using namespace engine;
@@ -31,6 +32,7 @@ TEST_F(MenuJourney, TheStoreSellsTheCheapestSkinAndLeavesAWorkingStartScreen) {
     RunFor(1);
     EXPECT_TRUE(Shown("Start/Store/Badge"));
     TapAndWait("Store");
+    EXPECT_THAT(JournalReader().Peek("screen_show"), testing::Contains(testing::HasSubstr("store")));
     EXPECT_EQ(TextAt("**/Unlock/Price"), "600");
 
     TapAndWait("Unlock", 0.1);
@@ -98,6 +100,24 @@ TEST_F(MenuJourney, SettingsSurviveARelaunch) {
     EXPECT_TRUE(Shown("**/Music/Look/Off") && Shown("**/Vibration/Look/Off") && Shown("**/Sound/Look/On"));
     TapAndWait("Close");
     EXPECT_TRUE(bot.StartRun());
+}
+
+TEST_F(MenuJourney, TheSettingsOpenThePolicyPagesAndKeepTheLanguageAndTheSilence) {
+    OpenLevelAfter(0);
+    TapAndWait("Settings");
+    for (const char* page : {"Privacy", "Terms"}) {
+        TapAndWait(page, 1);
+        EXPECT_FALSE(bot.TapNamed("Close")) << page;
+        TapAndWait("Done", 1);
+    }
+    for (const char* name : {"Sound", "LanguageButton", "Picker", "Deutsch", "Close"}) TapAndWait(name);
+    const std::string level = TextAt("**/Walls/Level");
+
+    Launch();
+    OpenLevelAfter(0);
+    EXPECT_EQ(Localization::CurrentLanguage(), "German");
+    EXPECT_EQ(TextAt("**/Walls/Level"), level) << "the cards change their language at once";
+    EXPECT_TRUE(AudioManager::AudioPlayer().OneShot().AudioMute().IsMuted());
 }
 
 TEST_F(MenuJourney, OnlyAHighRatingOpensTheStorePageAndItIsAskedForOnce) {

@@ -84,6 +84,25 @@ TEST_F(SkinsTest, OfTheChangesThatWaitOnlyTheNewestIsMade) {
     EXPECT_THAT(worn, testing::ElementsAre("Cat", "Ninja"));
 }
 
+TEST_F(SkinsTest, AStepThatCannotLoadIsLoggedAndTheChangeCompletes) {
+    for (const char* step : {"CharacterSkinAssignMaterial: {_rendererName: Body, _material: nothing}",
+                             "CharacterSkinAssignMaterials: {_rendererName: Body, _materials: []}",
+                             "CharacterSkinOverrideAnimationClip: {_clipOverrides: "
+                             "[{animationsSet: Action, clipOldId: idle, clipNew: nothing}]}"}) {
+        WriteAsset("settings/skins/Cat.yaml",
+                   fmt::format("{{type: PlayerCharacterSkinSettings, _skinId: Cat, _mainRendererName: Body, "
+                               "_characterRig: models/characters/Cat, _characterAnimatorAction: runner, "
+                               "_assGrowSettings: skins/growth_single, _extraSteps: [{{{}}}]}}",
+                               step));
+        Launch();
+        Saves::SelectedStoreItem.SetValue("Default");
+        OpenRoadWith("");
+        Wear("Cat");
+        EXPECT_EQ(Girl().ToSkinController().CurrentSkinId(), "Cat") << step;
+        EXPECT_THAT(TakeErrors(), testing::Not(testing::IsEmpty())) << step;
+    }
+}
+
 TEST_F(SkinsTest, ABrokenSkinIsReplacedByTheFirst) {
     // One rig doesn't exist, and the other has no bones.
     const auto breakSkin = [this](const std::string& skin, const std::string& rig) {

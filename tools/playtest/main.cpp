@@ -33,6 +33,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--data-dir", options.dataDir, "Where progress is saved (a fresh folder)")->type_name("DIR");
     parser.add_option("--seed", options.seed, "Of the game's random numbers (1)")->type_name("N");
     parser.add_option("--shots", options.shots, "Where pictures go (none are taken)")->type_name("DIR");
+    parser.add_option("--size", options.size, "Of the screen (540x960)")->delimiter('x')->type_name("WxH");
+    parser.add_option("--locale", options.locale, "The device's language (en)")->type_name("CODE");
 
     const std::vector<Command> commands = AllCommands();
     std::vector<std::vector<int>> arguments(commands.size());

@@ -1,6 +1,7 @@
 #include "session.h"
 
 #include "app/install_game.h"
+#include "engine/text/localization.h"
 #include "foundation/saves/saves.h"
 
 namespace playtest {
@@ -13,15 +14,17 @@ void Print(const Json& line) {
 
 }  // namespace
 
-Session::Session(const Options& given) : _shots(given.shots) {
+Session::Session(const Options& given) : _given(given) {
     options.seed = given.seed;
     if (!given.dataDir.empty()) options.dataDir = given.dataDir;
     std::filesystem::create_directories(options.dataDir);
-    if (!_shots.empty()) std::filesystem::create_directories(_shots);
+    if (!_given.shots.empty()) std::filesystem::create_directories(_given.shots);
 }
 
 void Session::Install(engine::Application& application) {
     app::InstallGame(application);
+    engine::Screen::SetDevicePixels({_given.size[0], _given.size[1]});
+    engine::Localization::SetDeviceLanguage(_given.locale);
 }
 
 void Session::Relaunch() {
@@ -50,7 +53,7 @@ void Session::ReportErrors() {
 }
 
 void Session::Shot(std::string_view name) {
-    if (!_shots.empty()) Screenshot(_shots / fmt::format("{}.png", name));
+    if (!_given.shots.empty()) Screenshot(_given.shots / fmt::format("{}.png", name));
 }
 
 int Session::End(bool gotThere) {

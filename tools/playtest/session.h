@@ -1,6 +1,8 @@
 #pragma once
 
+#include <array>
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 #include <nlohmann/json.hpp>
@@ -15,6 +17,8 @@ struct Options {
     std::filesystem::path dataDir;  ///< A fresh temporary folder when empty.
     std::filesystem::path shots;    ///< No pictures are taken when empty.
     std::uint64_t seed = 1;
+    std::array<int, 2> size{540, 960};  ///< Of the screen, in device pixels.
+    std::string locale = "en";          ///< The device's.
 };
 
 /// The game, the bot and the report of one command.
@@ -43,7 +47,7 @@ private:
     void Install(engine::Application& application) override;
     void ReportErrors();
 
-    std::filesystem::path _shots;
+    Options _given;
     int _errorCount = 0;
 };
 

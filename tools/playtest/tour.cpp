@@ -3,7 +3,11 @@
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "foundation/ui/ui.h"
+#include "gym/staff/reception.h"
+#include "support/bot/basic_skills.h"
+#include "support/bot/battle_skills.h"
 #include "support/bot/gym_visitor.h"
+#include "support/bot/result_skills.h"
 
 using namespace engine;
 
@@ -14,7 +18,8 @@ namespace {
 constexpr double SETTLE_SECONDS = 1.5;
 /// By then she has met a boss, a gift, an offered skin, the request for a rating and the chests.
 constexpr int FIRST_LEVELS = 8;
-constexpr int LAST_LEVEL = 30;
+constexpr int FIRST_BOSS_LEVEL = 3;
+constexpr int MOST_ATTEMPTS = 20;
 constexpr int GYM_TUTORIAL_OVER = 10;
 
 class Tour {
@@ -24,17 +29,16 @@ public:
     bool Run() {
         _session.Relaunch();
         Settle("consent");
-        if (!_session.Begin(0) || !Visit("Settings", "Close") || !Visit("Store", "Back")) return false;
+        if (!_session.Begin(0) || !VisitMenus()) return false;
         // The gym's tutorial would take the start screen over halfway.
         Saves::BuildTutorialNew.SetValue(GYM_TUTORIAL_OVER);
 
         _bot.onTurn = [this] { NoteScreen(); };
-        const bool played = WinFirstLevels() && LoseOnce();
+        const bool played = WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
         _bot.onTurn = {};
-        if (!played || !bot::GymVisitor(_bot).Enter()) return false;
-        Settle("gym");
+        const bool sawAll = played && VisitGym();
         _session.summary["pictures"] = _pictures;
-        return true;
+        return sawAll;
     }
 
 private:
@@ -48,10 +52,32 @@ private:
         _session.Report({{"screen", name}});
     }
 
-    bool Visit(const char* button, const char* wayBack) {
-        if (!_session.RunUntil([&] { return _bot.TapNamed(button); })) return false;
-        Settle(button);
-        return _bot.TapNamed(wayBack) && _bot.ReachStartScreen();
+    /// Taps a control as soon as it can be reached.
+    bool Tap(const char* control) {
+        if (_session.RunUntil([&] { return _bot.TapNamed(control); })) return true;
+        Log::Error("'{}' cannot be tapped", control);
+        return false;
+    }
+
+    /// The same, and takes a picture of what that opens.
+    bool Open(const char* control, const std::string& screen) {
+        if (!Tap(control)) return false;
+        Settle(screen);
+        return true;
+    }
+
+    bool VisitMenus() {
+        return Open("Settings", "settings") && Open("Privacy", "policy") && Tap("Done") && Tap("Close") &&
+               Open("Store", "store") && Open("Next", "store_rare") && Tap("Back");
+    }
+
+    bool VisitGym() {
+        bot::GymVisitor gym(_bot);
+        if (!gym.Enter()) return false;
+        Settle("gym");
+        if (!gym.WalkInto(*Scenes::Find<ReceptionInfo>())) return false;
+        Settle("reception");
+        return true;
     }
 
     /// One picture of each screen of the stack; of the start and win screens, which change with the level, one a level.
@@ -66,20 +92,19 @@ private:
         if (_seen.insert(name).second) Settle(name);
     }
 
-    bool WinFirstLevels() {
-        for (int attempts = 0; Saves::LevelComplete.Value() < FIRST_LEVELS; ++attempts) {
-            if (attempts == LAST_LEVEL || !_bot.PlayLevel().ended) return false;
+    bool WinUpTo(int level) {
+        for (int attempts = 0; Saves::LevelComplete.Value() < level; ++attempts) {
+            if (attempts == MOST_ATTEMPTS || !_bot.PlayLevel().ended) return false;
         }
         return true;
     }
 
-    /// Runs on without steering until that ends badly.
-    bool LoseOnce() {
-        _bot.steeringSkills.clear();
-        while (!_seen.contains(EnumName(PanelId::LosePanel))) {
-            if (Saves::LevelComplete.Value() == LAST_LEVEL || !_bot.PlayLevel().ended) return false;
-        }
-        return true;
+    bool LoseToBoss() {
+        using namespace bot;
+        _bot.screenSkills = {AnswerServices, LeaveResultScreen, TimeGauge(Form::Worst), TimeAim(Form::Worst)};
+        const Attempt attempt = _bot.PlayLevel();
+        _bot.screenSkills = AllScreenSkills();
+        return attempt.ended && !attempt.won;
     }
 
     Session& _session;
