@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "engine/engine.h"
+#include "engine/scene/world.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout.h"
 
@@ -39,6 +40,8 @@ void Rect::Change(Edit edit) {
     edit();
     _placedAt = AnchorPoint() + _anchoredPosition;
     Owner().SetLocalPosition({_placedAt, Owner().LocalPosition().z});
+    // Placing is a jump even in a physics step: layout runs while poses are smoothed, and would keep a halfway one.
+    if (Time::InPhysicsStep()) World::Current().Interpolation().Forget(Owner());
 
     const Area area = LocalArea();
     if (std::exchange(_placedArea, area) == area) return;

@@ -41,6 +41,24 @@ TEST_F(LayoutTest, AnchorsFollowTheScreenAndTheSafeArea) {
     EXPECT_EQ(canvas->Get<Canvas>()->Size(), Vec2(1440, 1920)) << "a short screen widens the canvas";
 }
 
+TEST_F(LayoutTest, ScreensOpenedInPhysicsStepsStayWhereTheyArePlaced) {
+    // One a step, so that they are first drawn at many points between two steps.
+    struct Opener : Component {
+        void PhysicsStep() override { Instantiate(*screen, {.parent = Owner()})->SetActive(true); }
+        Ref<Object> screen;
+    };
+    Show(" []");
+    canvas->Add<Opener>()->screen = Spawn(R"(
+active: false
+components: [{Rect: {size: 680}}]
+children: [{name: Icon, components: [{Rect: {anchor: Left, at: [103.7, 12], size: 80}}]}])");
+    Step(20);
+    ASSERT_GT(canvas->ChildCount(), 10);
+    for (int index = 0; index < canvas->ChildCount(); ++index) {
+        EXPECT_THAT(Rect::Of(canvas->Child(index).Child(0)).AnchoredPosition(), IsNear(Vec2(103.7f, 12), 0.01f));
+    }
+}
+
 TEST_F(LayoutTest, MovesCopiesAndNewParentsAgreeWithTheAnchoredPosition) {
     Show(R"(
   - {name: Box, components: [{Rect: {at: [100, 0], size: 200}}]}
