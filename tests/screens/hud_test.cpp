@@ -143,14 +143,35 @@ TEST_F(HudTest, SixGoodBitesInARowEarnTheNextWordOfPraise) {
     EXPECT_FALSE(IsShown("Hud/Praise/Word"));
 }
 
-TEST_F(HudTest, TheCollectHintComesAndGoesAboveHer) {
-    StartOnRoad();
-    GameEvents::OnGameCollectShow(ActiveObject::LeftBurger);
-    const auto hint = Girl().GetInChildren<WorldCollectComponent>();
-    ASSERT_TRUE(hint);
+TEST_F(HudTest, AlongATrackTheCollectHintThePraiseAndTheNeedleComeInTurn) {
+    OpenRoadWith(
+        "  - {template: obstacles/collect_hint, position: [0, 0, 6]}\n"
+        "  - {template: pickups/burger, position: [0, 0, 12], repeat: {count: 6, step: [0, 0, 2]}}\n"
+        "  - {template: obstacles/beam, position: [0, 0, 36]}\n");
+    const auto hint = Girl().GetInChildren<WorldCollectComponent>(Inactive::Include);
+    const auto shownAt = [&](float z) {
+        EXPECT_TRUE(bot.PlayUntil([z] { return GirlPosition().z > z; }, 20));
+        return fmt::format("{}{}{}", hint->Owner().IsActive() ? "hint" : "", IsShown("Hud/Praise/Word") ? "praise" : "",
+                           IsShown("Hud/Beam") ? "needle" : "");
+    };
+    ASSERT_TRUE(bot.StartRun());
+    EXPECT_EQ(shownAt(4), "");
+    EXPECT_EQ(shownAt(9), "hint");
     EXPECT_THAT(hint->GetInChildren<Text>()->GetText(), testing::ContainsRegex("^Collect .*<sprite=0>"));
-    GameEvents::OnGameCollectHide();
-    EXPECT_FALSE(hint->Owner().IsActive());
+    EXPECT_EQ(shownAt(20), "");
+    EXPECT_EQ(shownAt(24), "praise");
+    EXPECT_EQ(shownAt(45), "needle");
+    EXPECT_EQ(shownAt(55), "");
+}
+
+TEST_F(HudTest, TheMetersNumbersStandWhereItsMarkerShowsThoseSizes) {
+    StartOnRoad();
+    for (int size = 0; size < 30; size += 5) {
+        const Ref<Object> mark = At(fmt::format("Hud/SizeMeter/Mark{}", size));
+        EXPECT_NEAR(At("Hud/SizeMeter/Marker")->LocalPosition().y, mark->LocalPosition().y, 1) << size;
+        Girl().HealthSystem().Heal(5);
+        RunFor(0.2);
+    }
 }
 
 TEST_F(HudTest, EveryWordOfTheRunnersScreensFitsInEveryLanguage) {
