@@ -18,7 +18,7 @@ Session::Session(const Options& given) : _given(given) {
     options.seed = given.seed;
     if (!given.dataDir.empty()) options.dataDir = given.dataDir;
     std::filesystem::create_directories(options.dataDir);
-    if (!_given.shots.empty()) std::filesystem::create_directories(_given.shots);
+    if (TakesShots()) std::filesystem::create_directories(_given.shots);
 }
 
 void Session::Install(engine::Application& application) {
@@ -53,7 +53,7 @@ void Session::ReportErrors() {
 }
 
 void Session::Shot(std::string_view name) {
-    if (!_given.shots.empty()) Screenshot(_given.shots / fmt::format("{}.png", name));
+    if (TakesShots()) Screenshot(_given.shots / fmt::format("{}.png", name));
 }
 
 int Session::End(bool gotThere) {

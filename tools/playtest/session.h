@@ -34,6 +34,7 @@ public:
 
     /// Prints one line about a step.
     void Report(const Json& step);
+    bool TakesShots() const { return !_given.shots.empty(); }
     /// Saves NAME.png, if pictures were asked for.
     void Shot(std::string_view name);
     /// Quits the game and prints the last line. Gives the exit status.

@@ -16,6 +16,7 @@ namespace {
 
 /// Long enough for a screen to pop in and show its buttons.
 constexpr double SETTLE_SECONDS = 1.5;
+constexpr double AD_DELAY_SECONDS = 0.5;
 /// By then she has met a boss, a gift, an offered skin, the request for a rating and the chests.
 constexpr int FIRST_LEVELS = 8;
 constexpr int FIRST_BOSS_LEVEL = 3;
@@ -44,10 +45,10 @@ public:
 private:
     void Settle(const std::string& name) {
         _session.RunFor(SETTLE_SECONDS);
-        Picture(name);
-    }
-
-    void Picture(const std::string& name) {
+        // A video decodes only the frames that are drawn.
+        _session.drawsFrames = _session.TakesShots();
+        _session.Step();
+        _session.drawsFrames = false;
         _session.Shot(fmt::format("{:02}_{}", ++_pictures, name));
         _session.Report({{"screen", name}});
     }
@@ -89,7 +90,12 @@ private:
         if (screen == PanelId::StartPanel || screen == PanelId::WinPanel) {
             name += fmt::format("_after_{}", std::min(Saves::LevelComplete.Value(), FIRST_LEVELS));
         }
-        if (_seen.insert(name).second) Settle(name);
+        if (_seen.contains(name)) return;
+        // An interstitial may be about to cover it.
+        _session.RunFor(AD_DELAY_SECONDS);
+        if (bot::IsCoveredByService()) return;
+        _seen.insert(name);
+        Settle(name);
     }
 
     bool WinUpTo(int level) {
