@@ -22,6 +22,7 @@
 #include "screens/results/sequences.h"
 #include "screens/results/win_game_logic.h"
 #include "screens/results/win_gate_logic.h"
+#include "screens/rewards/rewards.h"
 #include "screens/store/store.h"
 
 using namespace engine;
@@ -57,5 +58,6 @@ void RegisterScreens(Application& application) {
     RegisterStartScreen(application);
     RegisterHud(application);
     RegisterResults(application);
+    RegisterRewards(application);
     RegisterStoreAndMenus(application);
 }

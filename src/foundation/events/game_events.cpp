@@ -1,10 +1,12 @@
 #include "foundation/events/game_events.h"
 
+#include "foundation/events/win_route.h"
 #include "foundation/saves/saves.h"
 #include "foundation/startup/game_manager.h"
 #include "foundation/startup/game_settings_manager.h"
 #include "foundation/startup/load_async_scene.h"
 #include "foundation/ui/ui.h"
+#include "screens/rewards/finish_upgrades_panel.h"
 #include "sdk/analytics/events_analytics.h"
 
 using namespace engine;
@@ -28,12 +30,6 @@ void NoteWin() {
     if (Saves::BuildTutorialNew.Value() == TUTORIAL_AWAITS_WIN) Saves::BuildTutorialNew.Add(1);
 }
 
-bool WinCompletesGift() {
-    const bool isFirstGift = Saves::LevelComplete.Value() <= LEVELS_OF_FIRST_GIFT;
-    const float delta = isFirstGift ? Settings().GiftProgressDeltaFirst() : Settings().GiftProgressDelta();
-    return Saves::GiftProgress.Value() + delta >= 100;
-}
-
 /// The level has been counted by now.
 void OpenRewardScreen(int coins, bool isBossWin) {
     GameManager::Instance()->SetCoinLevel(coins);
@@ -43,11 +39,22 @@ void OpenRewardScreen(int coins, bool isBossWin) {
     } else if (!Saves::SelectedTrySkinItem.Value().empty()) {
         screens.Open(PanelId::TryNewSkinBuy, DataProvider(isBossWin));
     } else {
-        screens.Open(isBossWin && !WinCompletesGift() ? PanelId::WinGate : PanelId::WinPanel, DataProvider(coins));
+        OpenWinScreen(isBossWin);
     }
 }
 
 }  // namespace
+
+bool WinCompletesGift() {
+    const bool isFirstGift = Saves::LevelComplete.Value() <= LEVELS_OF_FIRST_GIFT;
+    const float delta = isFirstGift ? Settings().GiftProgressDeltaFirst() : Settings().GiftProgressDelta();
+    return Saves::GiftProgress.Value() + delta >= 100;
+}
+
+void OpenWinScreen(bool isBossWin) {
+    const PanelId screen = isBossWin && !WinCompletesGift() ? PanelId::WinGate : PanelId::WinPanel;
+    UI::Instance()->Open(screen, DataProvider(GameManager::Instance()->CoinLevel()));
+}
 
 void GameEvents::Created() {
     OnGameWin.Add(this, [this](int coins) { StartTask(*this, GameWin(coins)); });
@@ -62,8 +69,8 @@ void GameEvents::Created() {
 
 Routine GameEvents::GameWin(int coins) {
     NoteWin();
+    if (FinishUpgradesPanel::CanShowUpgradeOnFinish()) co_await UI::Instance()->OpenAndWaitClose(PanelId::FinishUpgrades);
     OpenRewardScreen(coins, false);
-    co_return;
 }
 
 void GameEvents::GameGateWin(int coins) {

@@ -5,6 +5,7 @@
 #include "foundation/events/game_events.h"
 #include "foundation/saves/saves.h"
 #include "screens/ads/advertising_adapter.h"
+#include "screens/rewards/gift.h"
 
 using namespace engine;
 
@@ -28,12 +29,13 @@ void GameplayLosePanel::OnClick() {
 namespace CompleteProjectCoverTemplate {
 
 void SetGameLoseData::Describe(Fields<SetGameLoseData>& fields) {
-    fields.Add("_coins", &SetGameLoseData::_coins).Add("_moneyCount", &SetGameLoseData::_moneyCount);
+    fields.Add("_coins", &SetGameLoseData::_coins).Add("_moneyCount", &SetGameLoseData::_moneyCount).Add("_giftPanelController", &SetGameLoseData::_giftPanelController);
 }
 
 void SetGameLoseData::Enabled() {
     _moneyCount->SetNumber(_coins);
     Saves::SoftCurrency.Add(_coins);
+    _giftPanelController->UpdateProgressGift();
 }
 
 }  // namespace CompleteProjectCoverTemplate

@@ -2,6 +2,8 @@
 
 #include "engine/engine.h"
 
+class GiftPanelController;
+
 namespace engine {
 class Text;
 }
@@ -32,6 +34,7 @@ private:
 
     int _coins = 0;
     engine::Ref<engine::Text> _moneyCount;
+    engine::Ref<GiftPanelController> _giftPanelController;
 };
 
 }  // namespace CompleteProjectCoverTemplate

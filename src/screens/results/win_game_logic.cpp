@@ -8,6 +8,7 @@
 #include "screens/ads/reward_buttons.h"
 #include "screens/results/screen_exit.h"
 #include "screens/results/win_panel_base.h"
+#include "screens/rewards/gift.h"
 
 using namespace engine;
 
@@ -19,13 +20,20 @@ void WinGameLogic::Describe(Fields<WinGameLogic>& fields) {
         .Add("_rewardIncrease", &WinGameLogic::_rewardIncrease)
         .Add("_imageTitle", &WinGameLogic::_imageTitle)
         .Add("_spriteTitle", &WinGameLogic::_spriteTitle)
-        .Add("_addRewardedCoinsButton", &WinGameLogic::_addRewardedCoinsButton);
+        .Add("_addRewardedCoinsButton", &WinGameLogic::_addRewardedCoinsButton)
+.Add("_giftPanelController", &WinGameLogic::_giftPanelController);
 }
 
 void WinGameLogic::Created() {
     AdvertisingAdapter& adapter = *AdvertisingAdapter::Instance();
     adapter.InterstitialAdClosed.Add(this, &WinGameLogic::InterstitialCompletedHandler);
     adapter.InterstitialAdShowFail.Add(this, &WinGameLogic::InterstitialShowFailedHandler);
+
+    GiftPanelController& gift = *_giftPanelController;
+    gift.OnGiftProgressNotComplete.Add(this, &WinGameLogic::GiftProgressNotComplete);
+    gift.OnGiftProgressFillComplete.Add(this, &WinGameLogic::GiftProgressFillComplete);
+    gift.OnGiftProgressComplete.Add(this, [this] { GiftProgressComplete(_giftPanelController->GiftCoins()); });
+    gift.OnInitFullItem.Add(this, &WinGameLogic::FullItem);
 }
 
 void WinGameLogic::SetData(const IDataProvider& dataProvider) {
@@ -37,11 +45,12 @@ void WinGameLogic::SetData(const IDataProvider& dataProvider) {
 Routine WinGameLogic::InitWin() {
     ShowHeading(WIN);
     PayCoins();
+    _giftPanelController->UpdateProgressGift();
 
     _interstitialCompleted = false;
     ShowInterstitialWin();
     co_await Until{[this] { return _interstitialCompleted; }};
-    GiftProgressNotComplete();
+    _giftPanelController->PlayAnimationGift();
 }
 
 void WinGameLogic::ShowHeading(Heading heading) {

@@ -7,6 +7,7 @@
 #include "foundation/ui/data_provider.h"
 
 class AddRewardedCoinsButton;
+class GiftPanelController;
 
 namespace engine {
 class Image;
@@ -53,6 +54,7 @@ private:
     engine::Ref<engine::Image> _imageTitle;
     std::vector<engine::Ref<engine::Texture>> _spriteTitle;  ///< One for each heading.
     engine::Ref<AddRewardedCoinsButton> _addRewardedCoinsButton;
+    engine::Ref<GiftPanelController> _giftPanelController;
 
     bool _interstitialCompleted = false;
     int _factoryCoin = 0;  ///< The coins won, with the base amount.

@@ -1,0 +1,75 @@
+#pragma once
+
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "foundation/ui/button_click_handler.h"
+#include "player/skins/character_skin_controller.h"
+#include "player/skins/skin_settings.h"
+#include "screens/rewards/skin_draw.h"
+
+/// Offers a locked skin for one level. The girl waits while it is open.
+class TrySkinLogic : public engine::Component {
+public:
+    static void Describe(engine::Fields<TrySkinLogic>& fields);
+
+    /// Chooses once and then stays with its choice. Empty when no skin is left.
+    StoreItemRef GetSkin();
+    void ResetSkin() { _skin = {}; }
+    void Hide() { SetShown(false); }
+
+private:
+    void Enabled() override;
+    void SetShown(bool isShown);
+
+    engine::Ref<CharacterSkinController> _skinPreview;
+    std::string _firstOpenItem;  ///< The skin of the very first offer.
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    float _scacleRig = 1;
+    StoreItemRef _skin;
+    engine::RandomStream _rnd{engine::Random().Next()};
+};
+
+/// The start screen's button for that offer, which hides itself on levels without one.
+class OpenTryNewSkin : public engine::Component {
+public:
+    static void Describe(engine::Fields<OpenTryNewSkin>& fields);
+    /// Whether the coming level is one with an offer.
+    static bool IsTrySkin();
+
+    void OnClick() { _panelTrySkin->Owner().SetActive(true); }
+
+private:
+    void Enabled() override { FindSkin(); }
+    void BeforeFirstFrame() override;
+    void FindSkin();
+
+    engine::Ref<PlayerCharactersAllSkinsSettings> _skinsSettings;
+    engine::Ref<TrySkinLogic> _panelTrySkin;
+    engine::Ref<engine::Image> _imagesGirls;
+    StoreItemRef _skin;
+};
+
+class TrySkinReceiveButton : public ButtonClickHandler {
+public:
+    static void Describe(engine::Fields<TrySkinReceiveButton>& fields);
+
+private:
+    void ClickHandler() override;
+    void Reward();
+    void StartRun();
+
+    float _timeClose = 1.3f;
+    engine::Ref<TrySkinLogic> _tryGunLogic;
+    engine::Ref<engine::Animator> _skinReceiveGift;
+};
+
+class TrySkinRefuse : public ButtonClickHandler {
+public:
+    static void Describe(engine::Fields<TrySkinRefuse>& fields);
+
+private:
+    void ClickHandler() override;
+
+    engine::Ref<engine::Object> _panelTryNewSkin;
+};
