@@ -57,7 +57,7 @@ TEST_F(ResultsTest, AVideoThatOutlastsTheLevelStillPays) {
 }
 
 TEST_F(ResultsTest, AnInterstitialThatBreaksOffReleasesTheWinScreen) {
-    WinAfter(4, 0);
+    WinAfter(5, 0);
     Step(5);
     ASSERT_TRUE(Mediation().IsFullScreenAdOnScreen());
     EXPECT_FALSE(IsShown("Win/Multiply"));
@@ -72,7 +72,7 @@ TEST_F(ResultsTest, AnInterstitialThatBreaksOffReleasesTheWinScreen) {
 
 TEST_F(ResultsTest, AllTheWinScreensExitsTogetherRestartOnce) {
     std::ofstream(options.dataDir / "remote-config.json") << R"({"ad_placement": "int_after_win"})";
-    WinAfter(4, 0);
+    WinAfter(5, 0);
     ASSERT_TRUE(AwaitShown("Win/Multiply"));
     clock.ShiftWall(60);
     RunFor(0.5);

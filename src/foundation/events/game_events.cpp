@@ -69,7 +69,8 @@ void GameEvents::Created() {
 
 Routine GameEvents::GameWin(int coins) {
     NoteWin();
-    if (FinishUpgradesPanel::CanShowUpgradeOnFinish()) co_await UI::Instance()->OpenAndWaitClose(PanelId::FinishUpgrades);
+    if (FinishUpgradesPanel::CanShowUpgradeOnFinish())
+        co_await UI::Instance()->OpenAndWaitClose(PanelId::FinishUpgrades);
     OpenRewardScreen(coins, false);
 }
 

@@ -29,7 +29,9 @@ void GameplayLosePanel::OnClick() {
 namespace CompleteProjectCoverTemplate {
 
 void SetGameLoseData::Describe(Fields<SetGameLoseData>& fields) {
-    fields.Add("_coins", &SetGameLoseData::_coins).Add("_moneyCount", &SetGameLoseData::_moneyCount).Add("_giftPanelController", &SetGameLoseData::_giftPanelController);
+    fields.Add("_coins", &SetGameLoseData::_coins)
+        .Add("_moneyCount", &SetGameLoseData::_moneyCount)
+        .Add("_giftPanelController", &SetGameLoseData::_giftPanelController);
 }
 
 void SetGameLoseData::Enabled() {

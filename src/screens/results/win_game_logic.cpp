@@ -21,7 +21,7 @@ void WinGameLogic::Describe(Fields<WinGameLogic>& fields) {
         .Add("_imageTitle", &WinGameLogic::_imageTitle)
         .Add("_spriteTitle", &WinGameLogic::_spriteTitle)
         .Add("_addRewardedCoinsButton", &WinGameLogic::_addRewardedCoinsButton)
-.Add("_giftPanelController", &WinGameLogic::_giftPanelController);
+        .Add("_giftPanelController", &WinGameLogic::_giftPanelController);
 }
 
 void WinGameLogic::Created() {

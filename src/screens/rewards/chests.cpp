@@ -9,13 +9,13 @@ namespace Parvel {
 
 void SuitcaseRewardedButton::Describe(Fields<SuitcaseRewardedButton>& fields) {
     fields.Add("_checker", &SuitcaseRewardedButton::_checker)
-.Add("_buttonAds", &SuitcaseRewardedButton::_buttonAds)
-.Add("_rewardedAdsAbilityControl", &SuitcaseRewardedButton::_rewardedAdsAbilityControl)
-.Method("OnClickAds", &SuitcaseRewardedButton::OnClickAds);
+        .Add("_buttonAds", &SuitcaseRewardedButton::_buttonAds)
+        .Add("_rewardedAdsAbilityControl", &SuitcaseRewardedButton::_rewardedAdsAbilityControl)
+        .Method("OnClickAds", &SuitcaseRewardedButton::OnClickAds);
 }
 
-void SuitcaseRewardedButton::Init(BasePrizeItem& chest, std::function<std::string()> getPlacement, std::function<int()> getIteration,
-                                  std::function<void(BasePrizeItem&)> clickHandler) {
+void SuitcaseRewardedButton::Init(BasePrizeItem& chest, std::function<std::string()> getPlacement,
+                                  std::function<int()> getIteration, std::function<void(BasePrizeItem&)> clickHandler) {
     suitcaseItem = chest;
     _getPlacement = std::move(getPlacement);
     _getIteration = std::move(getIteration);
@@ -51,13 +51,13 @@ void SuitcaseRewardedButton::Update() {
 
 void BasePrizeItem::Describe(Fields<BasePrizeItem>& fields) {
     fields.Add("_animatorMain", &BasePrizeItem::_animatorMain)
-.Add("_animatorRoot", &BasePrizeItem::_animatorRoot)
-.Add("_rootObject", &BasePrizeItem::_rootObject)
-.Add("_suitcaseRewarded", &BasePrizeItem::_suitcaseRewarded)
-.Add("_firstStateButton", &BasePrizeItem::_firstStateButton)
-.Add("_vibrationConfig", &BasePrizeItem::_vibrationConfig)
-.Add("_isBestReward", &BasePrizeItem::_isBestReward)
-.Method("OnClick", &BasePrizeItem::OnClick);
+        .Add("_animatorRoot", &BasePrizeItem::_animatorRoot)
+        .Add("_rootObject", &BasePrizeItem::_rootObject)
+        .Add("_suitcaseRewarded", &BasePrizeItem::_suitcaseRewarded)
+        .Add("_firstStateButton", &BasePrizeItem::_firstStateButton)
+        .Add("_vibrationConfig", &BasePrizeItem::_vibrationConfig)
+        .Add("_isBestReward", &BasePrizeItem::_isBestReward)
+        .Method("OnClick", &BasePrizeItem::OnClick);
 }
 
 void BasePrizeItem::Show() {
@@ -80,9 +80,7 @@ void BasePrizeItem::StateSecond() {
 }
 
 void PrizeItemCurrency::Describe(Fields<PrizeItemCurrency>& fields) {
-    fields.Base<BasePrizeItem>()
-.Add("_sprite", &PrizeItemCurrency::_sprite)
-.Add("_text", &PrizeItemCurrency::_text);
+    fields.Base<BasePrizeItem>().Add("_sprite", &PrizeItemCurrency::_sprite).Add("_text", &PrizeItemCurrency::_text);
 }
 
 void PrizeItemCurrency::DrawAmount(Vec2 range, int step) {
@@ -91,8 +89,7 @@ void PrizeItemCurrency::DrawAmount(Vec2 range, int step) {
 }
 
 void PrizeItemCoins::Describe(Fields<PrizeItemCoins>& fields) {
-    fields.Base<PrizeItemCurrency>()
-.Add("_rangeCoin", &PrizeItemCoins::_rangeCoin);
+    fields.Base<PrizeItemCurrency>().Add("_rangeCoin", &PrizeItemCoins::_rangeCoin);
 }
 
 void PrizeItemCoins::Pay() {
@@ -100,8 +97,7 @@ void PrizeItemCoins::Pay() {
 }
 
 void PrizeItemHammers::Describe(Fields<PrizeItemHammers>& fields) {
-    fields.Base<PrizeItemCurrency>()
-.Add("_rangeHammer", &PrizeItemHammers::_rangeHammer);
+    fields.Base<PrizeItemCurrency>().Add("_rangeHammer", &PrizeItemHammers::_rangeHammer);
 }
 
 void PrizeItemHammers::Pay() {
@@ -110,8 +106,8 @@ void PrizeItemHammers::Pay() {
 
 void PrizeItemSkin::Describe(Fields<PrizeItemSkin>& fields) {
     fields.Base<BasePrizeItem>()
-.Add("_preview", &PrizeItemSkin::_preview)
-.Add("_skinsSettings", &PrizeItemSkin::_skinsSettings);
+        .Add("_preview", &PrizeItemSkin::_preview)
+        .Add("_skinsSettings", &PrizeItemSkin::_skinsSettings);
 }
 
 Ref<engine::Sprite> PrizeItemSkin::Sprite() const {

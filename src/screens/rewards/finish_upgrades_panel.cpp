@@ -34,19 +34,19 @@ void ReportChoice(const std::string& action) {
 
 void FinishUpgradesPanel::Describe(Fields<FinishUpgradesPanel>& fields) {
     fields.Add("_closeButton", &FinishUpgradesPanel::_closeButton)
-.Add("_levelLocalized", &FinishUpgradesPanel::_levelLocalized)
-.Add("_topCanvasGroup", &FinishUpgradesPanel::_topCanvasGroup)
-.Add("_delayCloseForFx", &FinishUpgradesPanel::_delayCloseForFx)
-.Add("_levelButtPushText", &FinishUpgradesPanel::_levelButtPushText)
-.Add("_buttPushButton", &FinishUpgradesPanel::_buttPushButton)
-.Add("_buttPushAds", &FinishUpgradesPanel::_buttPushAds)
-.Add("_buttPushNoAds", &FinishUpgradesPanel::_buttPushNoAds)
-.Add("_buttPushAnimator", &FinishUpgradesPanel::_buttPushAnimator)
-.Add("_levelWallBreakText", &FinishUpgradesPanel::_levelWallBreakText)
-.Add("_wallBreakButton", &FinishUpgradesPanel::_wallBreakButton)
-.Add("_wallBreakAds", &FinishUpgradesPanel::_wallBreakAds)
-.Add("_wallBreakNoAds", &FinishUpgradesPanel::_wallBreakNoAds)
-.Add("_wallBreakAnimator", &FinishUpgradesPanel::_wallBreakAnimator);
+        .Add("_levelLocalized", &FinishUpgradesPanel::_levelLocalized)
+        .Add("_topCanvasGroup", &FinishUpgradesPanel::_topCanvasGroup)
+        .Add("_delayCloseForFx", &FinishUpgradesPanel::_delayCloseForFx)
+        .Add("_levelButtPushText", &FinishUpgradesPanel::_levelButtPushText)
+        .Add("_buttPushButton", &FinishUpgradesPanel::_buttPushButton)
+        .Add("_buttPushAds", &FinishUpgradesPanel::_buttPushAds)
+        .Add("_buttPushNoAds", &FinishUpgradesPanel::_buttPushNoAds)
+        .Add("_buttPushAnimator", &FinishUpgradesPanel::_buttPushAnimator)
+        .Add("_levelWallBreakText", &FinishUpgradesPanel::_levelWallBreakText)
+        .Add("_wallBreakButton", &FinishUpgradesPanel::_wallBreakButton)
+        .Add("_wallBreakAds", &FinishUpgradesPanel::_wallBreakAds)
+        .Add("_wallBreakNoAds", &FinishUpgradesPanel::_wallBreakNoAds)
+        .Add("_wallBreakAnimator", &FinishUpgradesPanel::_wallBreakAnimator);
 }
 
 bool FinishUpgradesPanel::CanShowUpgradeOnFinish() {

@@ -15,29 +15,30 @@ using Shimrea::Utils::FunctionTimer;
 
 void GiftPanelController::Describe(Fields<GiftPanelController>& fields) {
     fields.Add("_animatorGift", &GiftPanelController::_animatorGift)
-.Add("_rewaredImage", &GiftPanelController::_rewaredImage)
-.Add("_openGiftButton", &GiftPanelController::_openGiftButton)
-.Add("_progressPanel", &GiftPanelController::_progressPanel)
-.Add("_giftCoins", &GiftPanelController::_giftCoins)
-.Add("_giftFill", &GiftPanelController::_giftFill)
-.Add("_textGift", &GiftPanelController::_textGift)
-.Add("_fillCurve", &GiftPanelController::_fillCurve)
-.Add("_delay", &GiftPanelController::_delay)
-.Add("_duration", &GiftPanelController::_duration)
-.Add("_playerGiftSkin", &GiftPanelController::_playerGiftSkin)
-.Add("_playerGiftSkinQuestion", &GiftPanelController::_playerGiftSkinQuestion)
-.Add("_playerGiftSetup", &GiftPanelController::_playerGiftSetup)
-.Add("_playerGiftSetupQuestion", &GiftPanelController::_playerGiftSetupQuestion)
-.Add("_maxAnimations", &GiftPanelController::_maxAnimations)
-.Add("_scaleSkin", &GiftPanelController::_scaleSkin)
-.Add("_scaleSkinQuestion", &GiftPanelController::_scaleSkinQuestion)
-.Method("OpenSkin", &GiftPanelController::OpenSkin)
-.Method("Hide", &GiftPanelController::Hide);
+        .Add("_rewaredImage", &GiftPanelController::_rewaredImage)
+        .Add("_openGiftButton", &GiftPanelController::_openGiftButton)
+        .Add("_progressPanel", &GiftPanelController::_progressPanel)
+        .Add("_giftCoins", &GiftPanelController::_giftCoins)
+        .Add("_giftFill", &GiftPanelController::_giftFill)
+        .Add("_textGift", &GiftPanelController::_textGift)
+        .Add("_fillCurve", &GiftPanelController::_fillCurve)
+        .Add("_delay", &GiftPanelController::_delay)
+        .Add("_duration", &GiftPanelController::_duration)
+        .Add("_playerGiftSkin", &GiftPanelController::_playerGiftSkin)
+        .Add("_playerGiftSkinQuestion", &GiftPanelController::_playerGiftSkinQuestion)
+        .Add("_playerGiftSetup", &GiftPanelController::_playerGiftSetup)
+        .Add("_playerGiftSetupQuestion", &GiftPanelController::_playerGiftSetupQuestion)
+        .Add("_maxAnimations", &GiftPanelController::_maxAnimations)
+        .Add("_scaleSkin", &GiftPanelController::_scaleSkin)
+        .Add("_scaleSkinQuestion", &GiftPanelController::_scaleSkinQuestion)
+        .Method("OpenSkin", &GiftPanelController::OpenSkin)
+        .Method("Hide", &GiftPanelController::Hide);
 }
 
 void GiftPanelController::Enabled() {
     const GameSettings& settings = *GameSettingsManager::Instance()->GameSettings();
-    _giftProgress = Saves::GiftFirstComplete.Value() == 1 ? settings.GiftProgressDelta() : settings.GiftProgressDeltaFirst();
+    _giftProgress =
+        Saves::GiftFirstComplete.Value() == 1 ? settings.GiftProgressDelta() : settings.GiftProgressDeltaFirst();
 }
 
 void GiftPanelController::BeforeFirstFrame() {
@@ -130,12 +131,12 @@ Routine GiftPanelController::Reveal() {
 
 void OpenGiftButton::Describe(Fields<OpenGiftButton>& fields) {
     fields.Add("_giftPanel", &OpenGiftButton::_giftPanel)
-.Add("_show", &OpenGiftButton::_show)
-.Add("_hide", &OpenGiftButton::_hide)
-.Add("_durationAfterOpen", &OpenGiftButton::_durationAfterOpen)
-.Add("_vibrationConfigGift", &OpenGiftButton::_vibrationConfigGift)
-.Method("OpenGift", &OpenGiftButton::OpenGift)
-.Method("ActionOpen", &OpenGiftButton::ActionOpen);
+        .Add("_show", &OpenGiftButton::_show)
+        .Add("_hide", &OpenGiftButton::_hide)
+        .Add("_durationAfterOpen", &OpenGiftButton::_durationAfterOpen)
+        .Add("_vibrationConfigGift", &OpenGiftButton::_vibrationConfigGift)
+        .Method("OpenGift", &OpenGiftButton::OpenGift)
+        .Method("ActionOpen", &OpenGiftButton::ActionOpen);
 }
 
 void OpenGiftButton::OpenGift() {
@@ -162,8 +163,7 @@ void OpenGiftButton::Reward() {
 }
 
 void GiftWinRefuseButton::Describe(Fields<GiftWinRefuseButton>& fields) {
-    fields.Base<ButtonClickHandler>()
-.Add("_giftPanel", &GiftWinRefuseButton::_giftPanel);
+    fields.Base<ButtonClickHandler>().Add("_giftPanel", &GiftWinRefuseButton::_giftPanel);
 }
 
 void GiftWinRefuseButton::ClickHandler() {

@@ -23,8 +23,8 @@ void ReportChoice(const char* result) {
 
 void TryNewSkinBuy::Describe(Fields<TryNewSkinBuy>& fields) {
     fields.Add("_skinPreview", &TryNewSkinBuy::_skinPreview)
-.Add("_scaleRig", &TryNewSkinBuy::_scaleRig)
-.Add("_durationComplete", &TryNewSkinBuy::_durationComplete);
+        .Add("_scaleRig", &TryNewSkinBuy::_scaleRig)
+        .Add("_durationComplete", &TryNewSkinBuy::_durationComplete);
 }
 
 void TryNewSkinBuy::Enabled() {
@@ -49,8 +49,8 @@ void TryNewSkinBuy::OpenWinPanel() {
 
 void TrySkinBuyRefuse::Describe(Fields<TrySkinBuyRefuse>& fields) {
     fields.Base<ButtonClickHandler>()
-.Add("_goTextNoThanks", &TrySkinBuyRefuse::_goTextNoThanks)
-.Add("_goTextContinue", &TrySkinBuyRefuse::_goTextContinue);
+        .Add("_goTextNoThanks", &TrySkinBuyRefuse::_goTextNoThanks)
+        .Add("_goTextContinue", &TrySkinBuyRefuse::_goTextContinue);
 }
 
 void TrySkinBuyRefuse::Show() {
@@ -79,9 +79,9 @@ void TrySkinBuyRefuse::ClickHandler() {
 
 void TrySkinBuyReceiveButton::Describe(Fields<TrySkinBuyReceiveButton>& fields) {
     fields.Base<ButtonClickHandler>()
-.Add("_skinGirl", &TrySkinBuyReceiveButton::_skinGirl)
-.Add("_trySkinNew", &TrySkinBuyReceiveButton::_trySkinNew)
-.Add("_refuseButton", &TrySkinBuyReceiveButton::_refuseButton);
+        .Add("_skinGirl", &TrySkinBuyReceiveButton::_skinGirl)
+        .Add("_trySkinNew", &TrySkinBuyReceiveButton::_trySkinNew)
+        .Add("_refuseButton", &TrySkinBuyReceiveButton::_refuseButton);
 }
 
 void TrySkinBuyReceiveButton::ClickHandler() {
@@ -97,6 +97,7 @@ void TrySkinBuyReceiveButton::Keep() {
     Saves::LevelTrySkin.SetValue(0);
     if (_skinGirl) _skinGirl->SetTrigger("Open_Pose");
     _refuseButton->Hide();
-    FunctionTimer::Create(Owner().GetScene(), WhileAlive(*this, [this] { _refuseButton->ShowContinue(); }), CONTINUE_DELAY);
+    FunctionTimer::Create(Owner().GetScene(), WhileAlive(*this, [this] { _refuseButton->ShowContinue(); }),
+                          CONTINUE_DELAY);
     _trySkinNew->OnBuySkinComplete();
 }

@@ -17,16 +17,16 @@ namespace Parvel {
 
 void ScreenPrizeManager::Describe(Fields<ScreenPrizeManager>& fields) {
     fields.Add("_chanceToOpenDiamond", &ScreenPrizeManager::_chanceToOpenDiamond)
-.Add("_itemDiamonds", &ScreenPrizeManager::_itemDiamonds)
-.Add("_itemCoins", &ScreenPrizeManager::_itemCoins)
-.Add("_itemSkins", &ScreenPrizeManager::_itemSkins)
-.Add("_bestAwardContent", &ScreenPrizeManager::_bestAwardContent)
-.Add("_noThankYouButton", &ScreenPrizeManager::_noThankYouButton)
-.Add("_nextButton", &ScreenPrizeManager::_nextButton)
-.Add("_content", &ScreenPrizeManager::_content)
-.Add("_delayShowChests", &ScreenPrizeManager::_delayShowChests)
-.Add("_delayNoThanks", &ScreenPrizeManager::_delayNoThanks)
-.Method("Close", &ScreenPrizeManager::Close);
+        .Add("_itemDiamonds", &ScreenPrizeManager::_itemDiamonds)
+        .Add("_itemCoins", &ScreenPrizeManager::_itemCoins)
+        .Add("_itemSkins", &ScreenPrizeManager::_itemSkins)
+        .Add("_bestAwardContent", &ScreenPrizeManager::_bestAwardContent)
+        .Add("_noThankYouButton", &ScreenPrizeManager::_noThankYouButton)
+        .Add("_nextButton", &ScreenPrizeManager::_nextButton)
+        .Add("_content", &ScreenPrizeManager::_content)
+        .Add("_delayShowChests", &ScreenPrizeManager::_delayShowChests)
+        .Add("_delayNoThanks", &ScreenPrizeManager::_delayNoThanks)
+        .Method("Close", &ScreenPrizeManager::Close);
 }
 
 void ScreenPrizeManager::Enabled() {
@@ -62,8 +62,9 @@ void ScreenPrizeManager::CreateChests() {
 }
 
 void ScreenPrizeManager::AddChest(const Ref<BasePrizeItem>& chest) {
-    chest->ButtonRewarded().Init(*chest, [this] { return GetAdPlacement(); }, [this] { return GetIteration(); },
-                                 [this](BasePrizeItem& item) { ChestClicked(item); });
+    chest->ButtonRewarded().Init(
+        *chest, [this] { return GetAdPlacement(); }, [this] { return GetIteration(); },
+        [this](BasePrizeItem& item) { ChestClicked(item); });
     _chestItems.push_back(chest);
     chest->Hide();
 }
@@ -97,7 +98,8 @@ BasePrizeItem& ScreenPrizeManager::BringForward(BasePrizeItem& item) {
     const bool isModest = item.Cost() <= MOST_FOR_EARLY_CHEST && (!item.IsBestReward() || _hasSkin);
     if (isModest || _iteration == COUNT_ITEMS - 1) return item;
 
-    BasePrizeItem& other = **std::ranges::find_if(_chestItems, [&](auto& chest) { return &*chest != &item && chest->IsLocked(); });
+    BasePrizeItem& other =
+        **std::ranges::find_if(_chestItems, [&](auto& chest) { return &*chest != &item && chest->IsLocked(); });
     const int pressedPlace = item.Owner().SiblingIndex();
     item.Owner().SetSiblingIndex(other.Owner().SiblingIndex());
     other.Owner().SetSiblingIndex(pressedPlace);

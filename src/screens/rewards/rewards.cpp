@@ -6,7 +6,6 @@
 #include "screens/rewards/prize_screen.h"
 #include "screens/rewards/try_skin.h"
 
-
 using namespace engine;
 
 void RegisterRewards(Application& application) {

@@ -14,9 +14,9 @@ using Shimrea::Utils::FunctionTimer;
 
 void TrySkinLogic::Describe(Fields<TrySkinLogic>& fields) {
     fields.Add("_skinPreview", &TrySkinLogic::_skinPreview)
-.Add("_firstOpenItem", &TrySkinLogic::_firstOpenItem)
-.Add("_canvasGroup", &TrySkinLogic::_canvasGroup)
-.Add("_scacleRig", &TrySkinLogic::_scacleRig);
+        .Add("_firstOpenItem", &TrySkinLogic::_firstOpenItem)
+        .Add("_canvasGroup", &TrySkinLogic::_canvasGroup)
+        .Add("_scacleRig", &TrySkinLogic::_scacleRig);
 }
 
 StoreItemRef TrySkinLogic::GetSkin() {
@@ -47,9 +47,9 @@ void TrySkinLogic::SetShown(bool isShown) {
 
 void OpenTryNewSkin::Describe(Fields<OpenTryNewSkin>& fields) {
     fields.Add("_skinsSettings", &OpenTryNewSkin::_skinsSettings)
-.Add("_panelTrySkin", &OpenTryNewSkin::_panelTrySkin)
-.Add("_imagesGirls", &OpenTryNewSkin::_imagesGirls)
-.Method("OnClick", &OpenTryNewSkin::OnClick);
+        .Add("_panelTrySkin", &OpenTryNewSkin::_panelTrySkin)
+        .Add("_imagesGirls", &OpenTryNewSkin::_imagesGirls)
+        .Method("OnClick", &OpenTryNewSkin::OnClick);
 }
 
 bool OpenTryNewSkin::IsTrySkin() {
@@ -84,16 +84,17 @@ void OpenTryNewSkin::FindSkin() {
 
     _skin = _panelTrySkin->GetSkin();
     Saves::ShowedTrySkin.SetValue(1);
-    _skinsSettings->GetSkinSettings(_skin->Id())->LoadPortrait(PortraitPlacement::TrySkin, [image = _imagesGirls](Ref<Sprite> portrait) {
-        if (image) image->SetSprite(std::move(portrait));
-    });
+    _skinsSettings->GetSkinSettings(_skin->Id())
+        ->LoadPortrait(PortraitPlacement::TrySkin, [image = _imagesGirls](Ref<Sprite> portrait) {
+            if (image) image->SetSprite(std::move(portrait));
+        });
 }
 
 void TrySkinReceiveButton::Describe(Fields<TrySkinReceiveButton>& fields) {
     fields.Base<ButtonClickHandler>()
-.Add("_timeClose", &TrySkinReceiveButton::_timeClose)
-.Add("_tryGunLogic", &TrySkinReceiveButton::_tryGunLogic)
-.Add("_skinReceiveGift", &TrySkinReceiveButton::_skinReceiveGift);
+        .Add("_timeClose", &TrySkinReceiveButton::_timeClose)
+        .Add("_tryGunLogic", &TrySkinReceiveButton::_tryGunLogic)
+        .Add("_skinReceiveGift", &TrySkinReceiveButton::_skinReceiveGift);
 }
 
 void TrySkinReceiveButton::ClickHandler() {
@@ -120,8 +121,7 @@ void TrySkinReceiveButton::StartRun() {
 }
 
 void TrySkinRefuse::Describe(Fields<TrySkinRefuse>& fields) {
-    fields.Base<ButtonClickHandler>()
-.Add("_panelTryNewSkin", &TrySkinRefuse::_panelTryNewSkin);
+    fields.Base<ButtonClickHandler>().Add("_panelTryNewSkin", &TrySkinRefuse::_panelTryNewSkin);
 }
 
 void TrySkinRefuse::ClickHandler() {
