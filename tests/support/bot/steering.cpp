@@ -22,6 +22,8 @@ constexpr int ROWS_AIMED_AHEAD = 2;
 constexpr float SWERVE_COST = 0.002f;
 
 constexpr float CLEARANCE = 0.55f;
+/// She aims ahead, and would cut the far corner of what she avoids to reach something behind it.
+constexpr float CLEARANCE_BEYOND = 1.5f;
 constexpr float VIEW_HALF_WIDTH = 6;
 constexpr float VIEW_HALF_HEIGHT = 10;
 constexpr float VIEW_BEHIND = 1;
@@ -59,7 +61,7 @@ void Steering::Seek(const Bounds& place, float worth) {
 }
 
 void Steering::Avoid(const Bounds& place, float cost) {
-    _marks.push_back({{place.min - CLEARANCE, place.max + CLEARANCE}, -cost});
+    _marks.push_back({{place.min - CLEARANCE, place.max + CLEARANCE + FORWARD * CLEARANCE_BEYOND}, -cost});
 }
 
 float Steering::FingerMove() const {
