@@ -76,7 +76,7 @@ TEST_F(MenuJourney, DraggingTurnsTheStoresPagesButNeverPastTheLast) {
 }
 
 TEST_F(MenuJourney, UpgradesAreBoughtForCoinsAndOnceALevelForAVideo) {
-    Saves::SoftCurrency.SetValue(120);
+    Saves::SoftCurrency.SetValue(220);
     OpenLevelAfter(0);
     EXPECT_EQ(TextAt("**/Walls/Reach"), "X1.8");
     TapAndWait("Walls");

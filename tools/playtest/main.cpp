@@ -31,6 +31,7 @@ int main(int argc, char** argv) try {
     parser.failure_message(CLI::FailureMessage::help);
     parser.require_subcommand(1)->fallthrough();
     parser.add_option("--data-dir", options.dataDir, "Where progress is saved (a fresh folder)")->type_name("DIR");
+    parser.add_option("--remote", options.remote, "Remote values (those in the data folder)")->type_name("JSON");
     parser.add_option("--seed", options.seed, "Of the game's random numbers (1)")->type_name("N");
     parser.add_option("--shots", options.shots, "Where pictures go (none are taken)")->type_name("DIR");
     parser.add_option("--size", options.size, "Of the screen (540x960)")->delimiter('x')->type_name("WxH");

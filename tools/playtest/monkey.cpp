@@ -87,7 +87,7 @@ private:
     bool Recover() {
         return _session.bot.PlayUntil([this] {
             if (bot::Bot::Shows(PanelId::Store)) _session.bot.TapNamed("Back");
-            for (const char* exit : {"Done", "Close"}) _session.bot.TapNamed(exit);
+            for (const char* exit : {"Done", "Close", "NoThanks"}) _session.bot.TapNamed(exit);
             return bot::Bot::Shows(PanelId::StartPanel) || bot::GymVisitor::Avatar();
         });
     }

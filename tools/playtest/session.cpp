@@ -1,5 +1,7 @@
 #include "session.h"
 
+#include <fstream>
+
 #include "app/install_game.h"
 #include "engine/text/localization.h"
 #include "foundation/saves/saves.h"
@@ -19,6 +21,7 @@ Session::Session(const Options& given) : _given(given) {
     if (!given.dataDir.empty()) options.dataDir = given.dataDir;
     std::filesystem::create_directories(options.dataDir);
     if (TakesShots()) std::filesystem::create_directories(_given.shots);
+    if (!given.remote.empty()) std::ofstream(options.dataDir / "remote-config.json") << given.remote;
 }
 
 void Session::Install(engine::Application& application) {

@@ -16,6 +16,7 @@ using Json = nlohmann::ordered_json;
 struct Options {
     std::filesystem::path dataDir;  ///< A fresh temporary folder when empty.
     std::filesystem::path shots;    ///< No pictures are taken when empty.
+    std::string remote;             ///< JSON that replaces the folder's remote values, unless empty.
     std::uint64_t seed = 1;
     std::array<int, 2> size{540, 960};  ///< Of the screen, in device pixels.
     std::string locale = "en";          ///< The device's.

@@ -1,0 +1,112 @@
+#include <fstream>
+#include <set>
+
+#include "engine/physics/physics.h"
+#include "foundation/events/game_events.h"
+#include "foundation/settings/level_segments_config.h"
+#include "runner/levels/level_manager.h"
+#include "support/play_test.h"
+
+using namespace engine;
+using bot::Bot;
+
+namespace {
+
+constexpr int DESIGNED_LEVELS = 30;
+constexpr float TILE = 7.940776f;
+
+class LevelListJourney : public PlayTest {
+protected:
+    void ReloadAfter(int levelsComplete) {
+        const Ref<PlayerHandler> before = Bot::Girl();
+        Saves::LevelComplete.SetValue(levelsComplete);
+        GameEvents::OnRestartGame();
+        ASSERT_TRUE(RunUntil([&] { return !before && Bot::Girl() && Bot::Shows(PanelId::StartPanel); }));
+    }
+
+    /// Her size at the finish, or nothing if she didn't get there.
+    std::optional<float> RunLevel(int level) {
+        ReloadAfter(level - 1);
+        EXPECT_TRUE(bot.StartRun());
+        if (!bot.PlayUntil([] { return !Bot::IsRunning(); }, 60) || !Girl().IsFinish()) return std::nullopt;
+        return Girl().GetWeight();
+    }
+};
+
+TEST_F(LevelListJourney, WhoeverNeverSteersLosesOrArrivesFarSmaller) {
+    OpenLevelAfter(0);
+    for (const int level : {6, 10, 19, 28}) {
+        SCOPED_TRACE(level);
+        bot.steeringSkills = bot::AllSteeringSkills();
+        const std::optional<float> steered = RunLevel(level);
+        ASSERT_TRUE(steered);
+        bot.steeringSkills.clear();
+        EXPECT_LT(RunLevel(level).value_or(0), *steered / 2);
+    }
+}
+
+class GeneratedLevelJourney : public LevelListJourney {
+protected:
+    void OpenFirstGenerated() {
+        std::ofstream(options.dataDir / "remote-config.json") << R"({"generator": "generator_on"})";
+        Saves::ValueAutoGenerate.SetValue("generator_on");
+        OpenLevelAfter(DESIGNED_LEVELS);
+        ASSERT_EQ(LevelManager::Namelevel(), "Generated level");
+    }
+
+    /// What the level is made of, and where each part stands.
+    std::set<std::string> Parts() {
+        RunFor(1);
+        std::set<std::string> parts;
+        for (const Ref<Object>& part : LevelManager::Instance()->CurrentLevel()->Children()) {
+            parts.insert(fmt::format("{} {:.1f} {:.1f}", part->Name(), part->Position().y, part->Position().z));
+        }
+        return parts;
+    }
+};
+
+TEST_F(GeneratedLevelJourney, ALostLevelComesBackUnchangedAndAWonOneDoesNot) {
+    OpenFirstGenerated();
+    const auto first = Parts();
+    ReloadAfter(DESIGNED_LEVELS);
+    EXPECT_EQ(Parts(), first);
+
+    ASSERT_TRUE(bot.PlayLevel().won);
+    EXPECT_NE(Parts(), first);
+}
+
+TEST_F(GeneratedLevelJourney, SheStandsOnARaisedStart) {
+    OpenFirstGenerated();
+    const auto config = Assets::Load<LevelSegmentsConfig>("segments");
+    StartSegmentInfo raised = config->StartSegment().back();
+    raised.percentSegment = 0;
+    config->SetStartSegment({raised});
+
+    ReloadAfter(DESIGNED_LEVELS + 1);
+    RunFor(1);
+    EXPECT_NEAR(GirlPosition().y, 7.2f, 0.1f);
+    EXPECT_TRUE(bot.PlayLevel().won);
+}
+
+TEST_F(GeneratedLevelJourney, EverySegmentsFloorEndsWhereItsLengthSays) {
+    OpenLevelAfter(0);
+    const Vec3 aside{1000, 0, 0};
+    for (const auto& segment : Assets::Load<LevelSegmentsConfig>("segments")->SegmentsFull()) {
+        const Ref<Object> laid = Instantiate(segment.SegmentPrefab().Load(), {.position = aside});
+        Step();
+        float from = 0;
+        float to = 0;
+        for (const auto& floor :
+             Physics::Overlapping({.center = aside, .halfSize = {10, 20, 200}}, Girl().GetLayerMask())) {
+            from = std::min(from, floor->WorldBounds().min.z);
+            to = std::max(to, floor->WorldBounds().max.z);
+        }
+        // The corner of a ramp's slab juts out a little.
+        EXPECT_NEAR(from, -TILE / 2, 0.35f) << laid->Name();
+        EXPECT_NEAR(to, TILE * (static_cast<float>(segment.LenghtSegment()) - 0.5f), 0.35f) << laid->Name();
+        laid->Destroy();
+        Step();
+    }
+}
+
+}  // namespace
