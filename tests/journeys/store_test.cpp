@@ -90,6 +90,15 @@ TEST_F(MenuJourney, UpgradesAreBoughtForCoinsAndOnceALevelForAVideo) {
     EXPECT_TRUE(Bot::Shows(PanelId::StartPanel));
 }
 
+TEST_F(MenuJourney, AnObjectCanWaitForALevel) {
+    const Ref<Object> late = Spawn("components: [{ProgressLevelDisabler: {_numLevelEnable: 2}}]");
+    Step();
+    for (const int complete : {0, 1, 2}) {
+        Saves::LevelComplete.SetValue(complete);
+        EXPECT_EQ(late->IsActive(), complete == 2);
+    }
+}
+
 TEST_F(MenuJourney, SettingsSurviveARelaunch) {
     OpenLevelAfter(0);
     for (const char* name : {"Settings", "Music", "Vibration"}) TapAndWait(name);

@@ -56,16 +56,43 @@ TEST_F(RewardsTest, TheFifthWinFillsTheGiftAndItsVideoPutsTheSkinOn) {
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::StartPanel); }, 5));
 }
 
-TEST_F(RewardsTest, ATriedSkinCanBeKeptAfterAWin) {
-    OpenLevelAfter(1);
-    RunFor(1);
-    ASSERT_TRUE(TapOn(At("Start/TrySkin/Offer")));
-    RunFor(1);
-    Watch("Start/TrySkin/Panel/Window/Accept");
-    ASSERT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::GamePlayPanel); }, 3));
+TEST_F(RewardsTest, ARefusedGiftStaysLockedAndTheNextIsAnotherSkin) {
+    OpenLevelAfter(4);
+    const auto locked = SkinsToWin().size();
     Win();
-    Watch("KeepSkin/Window/Accept");
-    EXPECT_TRUE(bot.PlayUntil([] { return bot::Bot::Shows(PanelId::StartPanel); }, 20));
+    const std::string refused = Saves::GiftSkinId.Value();
+    ASSERT_TRUE(bot.ReachStartScreen());
+    EXPECT_EQ(SkinsToWin().size(), locked);
+    GameEvents::OnGameLose();
+    RunFor(1);
+    EXPECT_THAT(Saves::GiftSkinId.Value(), testing::Not(testing::AnyOf(refused, "")));
+}
+
+TEST_F(RewardsTest, WithEverySkinOwnedTheGiftsLevelEndsLikeAnyOther) {
+    OpenLevelAfter(4);
+    for (const StoreItemRef& skin : SkinsToWin()) Saves::StoreItem(*skin).SetIsLocked(false);
+    Win();
+    EXPECT_TRUE(bot.ReachStartScreen());
+}
+
+TEST_F(RewardsTest, ATriedSkinStaysOnlyWhenItIsKeptAfterAWin) {
+    for (const std::string ending : {"lose", "refuse", "keep"}) {
+        SCOPED_TRACE(ending);
+        Launch();
+        Saves::ShowedTrySkin.SetValue(0);
+        OpenLevelAfter(1);
+        RunFor(1);
+        ASSERT_TRUE(TapOn(At("Start/TrySkin/Offer")));
+        Watch("Start/TrySkin/Panel/Window/Accept");
+        ASSERT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::GamePlayPanel); }, 3));
+        EXPECT_EQ(Saves::SelectedStoreItem.Value(), "Cat");
+        ending == "lose" ? GameEvents::OnGameLose() : Win();
+        if (ending == "keep") Watch("KeepSkin/Window/Accept");
+        ASSERT_TRUE(bot.ReachStartScreen());
+        EXPECT_EQ(Saves::SelectedStoreItem.Value(), ending == "keep" ? "Cat" : "Default");
+    }
+    Launch();
+    OpenLevelAfter(2);
     EXPECT_EQ(Saves::SelectedStoreItem.Value(), "Cat");
 }
 

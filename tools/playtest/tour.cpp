@@ -15,7 +15,7 @@ namespace playtest {
 namespace {
 
 /// Long enough for a screen to pop in and show its buttons.
-constexpr double SETTLE_SECONDS = 1.5;
+constexpr double SETTLE_SECONDS = 2;
 constexpr double AD_DELAY_SECONDS = 0.5;
 /// By then she has met a boss, a gift, an offered skin, the request for a rating and the chests.
 constexpr int FIRST_LEVELS = 8;
@@ -35,7 +35,7 @@ public:
         Saves::BuildTutorialNew.SetValue(GYM_TUTORIAL_OVER);
 
         _bot.onTurn = [this] { NoteScreen(); };
-        const bool played = WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
+        const bool played = WinUpTo(1) && TrySkin() && WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
         _bot.onTurn = {};
         const bool sawAll = played && VisitGym();
         _session.summary["pictures"] = _pictures;
@@ -103,6 +103,16 @@ private:
             if (attempts == MOST_ATTEMPTS || !_bot.PlayLevel().ended) return false;
         }
         return true;
+    }
+
+    /// Plays the second level in the skin that it offers, with the finish's upgrade offer switched on.
+    bool TrySkin() {
+        if (!Open("Offer", "try_skin") || !Tap("Accept")) return false;
+        const std::string variant = Saves::ValueFinishUpgradeConfig.Value();
+        Saves::ValueFinishUpgradeConfig.SetValue("boost_2_3");
+        const bool won = _bot.PlayUntil([] { return bot::Bot::Shows(PanelId::WinPanel); });
+        Saves::ValueFinishUpgradeConfig.SetValue(variant);
+        return won && _bot.ReachStartScreen();
     }
 
     bool LoseToBoss() {

@@ -4,6 +4,7 @@
 #include "screens/menu/settings_screen.h"
 #include "screens/menu/start_upgrades.h"
 #include "screens/store/open_store_item_button.h"
+#include "screens/store/store_helpers.h"
 #include "screens/store/store_widgets.h"
 
 void RegisterStoreAndMenus(engine::Application& application) {
@@ -13,6 +14,7 @@ void RegisterStoreAndMenus(engine::Application& application) {
     application.Register<OpenStoreItemButton, CustomOpenStoreItemButton, CloseStoreButton, BadgeNotification>();
     application.Register<WatchVideoForStarsButton, Modules::UI::AddCurrencyButton>();
     application.Register<DynamicPagesCounter, PagePointer, AudioStore>();
+    application.Register<Parvel::ProgressLevelDisabler, Parvel::InitSelectItem>();
 
     using namespace Shimrea;
     application.Register<UpgradeStartUnits, UpgradeFinishWell, AdsButton, PumpingManager>();

@@ -38,6 +38,7 @@ public:
     static void Describe(engine::Fields<StoreItemComponent>& fields);
 
     const Modules::Store::IItemSettings& Settings() const override { return *_settings; }
+    bool HasSettings() const { return static_cast<bool>(_settings); }
     void SetSettings(engine::Ref<Modules::Store::IItemSettings> settings) override { _settings = std::move(settings); }
     engine::Event<const std::string&>& OnItemClicked() override { return _onItemClicked; }
     void Init() override;
