@@ -35,7 +35,8 @@ public:
         Saves::BuildTutorialNew.SetValue(GYM_TUTORIAL_OVER);
 
         _bot.onTurn = [this] { NoteScreen(); };
-        const bool played = WinUpTo(1) && TrySkin() && WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
+        const bool played =
+            WinUpTo(1) && TrySkin() && WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
         _bot.onTurn = {};
         const bool sawAll = played && VisitGym();
         _session.summary["pictures"] = _pictures;
