@@ -70,7 +70,7 @@ ScreenSkill StopWheelOn(int multiplier) {
 
         // The multiplier is a frame behind the needle, so only a sector that it has just entered is sure.
         auto hasEntered = [&, before = multiplier]() mutable {
-            return std::exchange(before, wheel->GetX()) != multiplier && wheel->GetX() == multiplier;
+            return wheel && std::exchange(before, wheel->GetX()) != multiplier && wheel->GetX() == multiplier;
         };
         return TapWhen(bot, hasEntered, [&] { return bot.Game().TapOn(wheel->AddRewardedhammers()->Owner()); });
     };
