@@ -110,7 +110,9 @@ private:
         while (Saves::BuildTutorialNew.Value() < GymStep::LEAVE) {
             if (!Build(*NextToBuild())) return false;
         }
+        _session.Shot("gym_tutorial_leave");
         if (!_gym.LeaveByDoor() || !_gym.Enter()) return false;
+        _session.Shot("gym_tutorial_fridge");
         while (Saves::BuildTutorialNew.Value() < GymStep::VISIT_RECEPTION) {
             if (!Carry()) return false;
         }
