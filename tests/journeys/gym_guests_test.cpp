@@ -216,4 +216,16 @@ TEST_F(GymGuestsJourney, TheAvatarTakesTheWholeCashHeap) {
     EXPECT_EQ(Saves::DollarCurrency.Value(), balance + 450);
 }
 
+TEST_F(GymGuestsJourney, ALoosePackGoesUpInSparklesAndPaysNothing) {
+    EnterWith(ONE_MACHINE);
+    const int balance = Saves::DollarCurrency.Value();
+    const Ref<Object> pack = Shown("PackMoney1");
+    ASSERT_TRUE(pack && Shown("PackMoney1/Pack"));
+    ASSERT_TRUE(gym.WalkTo(pack->Position()));
+    EXPECT_FALSE(Shown("PackMoney1/Pack"));
+    EXPECT_TRUE(Shown("PackMoney1/Burst"));
+    EXPECT_FALSE(pack->Get<Collider>()->IsEnabled());
+    EXPECT_EQ(Saves::DollarCurrency.Value(), balance);
+}
+
 }  // namespace
