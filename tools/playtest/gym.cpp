@@ -239,7 +239,10 @@ bool PlayGym(Session& session, const std::vector<int>& arguments) {
 }  // namespace
 
 Command GymCommand() {
-    return {"gym", "Plays the gym from its tutorial on: builds, carries, collects and hires", {"MINUTES"}, PlayGym};
+    return {"gym",
+            "Plays the gym from its tutorial on: builds, upgrades, carries, collects and hires",
+            {"MINUTES"},
+            PlayGym};
 }
 
 }  // namespace playtest
