@@ -160,7 +160,7 @@ void CustomDebug::SetBuildingAds() {
     StoreChoice(*_dropdownBuildingAds, Saves::ValueBildAds, BUILDING_ADS);
 }
 
-void CustomDebug::SetFinishUpgrades(std::string value) {
+void CustomDebug::SetFinishUpgrades(const std::string& value) {
     Saves::ValueFinishUpgradeConfig.SetValue(value);
 }
 

@@ -33,7 +33,7 @@ public:
     void SetPeriodShowBoss();
     void SetFinishEndBoss();
     void SetBuildingAds();
-    void SetFinishUpgrades(std::string value);
+    void SetFinishUpgrades(const std::string& value);
     void SkipTutorial();
     void OpenAllItemsInStore();
     void OpenPrizePanel();
