@@ -21,5 +21,6 @@ Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();
 Command GymCommand();
+Command HoldingCommand();
 
 }  // namespace playtest
