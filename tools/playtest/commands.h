@@ -22,5 +22,6 @@ Command MonkeyCommand();
 Command TourCommand();
 Command GymCommand();
 Command DebugCommand();
+Command HoldingCommand();
 
 }  // namespace playtest

@@ -14,6 +14,7 @@ std::vector<Command> AllCommands() {
     commands.push_back(BenchCommand());
     commands.push_back(GymCommand());
     commands.push_back(DebugCommand());
+    commands.push_back(HoldingCommand());
     return commands;
 }
 
