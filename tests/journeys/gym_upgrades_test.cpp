@@ -81,6 +81,9 @@ TEST_F(GymUpgradesJourney, TheStationsSellTheHerosUpgradesAndOfferAVideoWhenDoll
     EXPECT_EQ(TextAt("Stations/Damage/Sign/Value"), "24");
     EXPECT_EQ(TextAt("Stations/Health/Sign/Value"), "120");
     EXPECT_EQ(Saves::DollarCurrency.Value(), 0);
+    EXPECT_THAT(JournalReader().Peek("screen_show"),
+                testing::ElementsAre(testing::HasSubstr("main"), testing::HasSubstr(R"({"screen":"meta"})"),
+                                     testing::HasSubstr("meta_upgrade"), testing::HasSubstr("meta_upgrade")));
 }
 
 TEST_F(GymUpgradesJourney, AnUpgradeAtItsMaximumOffersNothing) {
