@@ -185,6 +185,21 @@ TEST_F(BossBattleTest, WithoutVideosTheWheelStillStopsAndNoThanksLeadsOn) {
     EXPECT_EQ(Saves::LevelBossHammer.Value(), 1);
 }
 
+TEST_F(BossBattleTest, WithTheInterstitialAfterTheWinTheFreeRewardClosesWithIt) {
+    std::ofstream(options.dataDir / "remote-config.json") << R"({"ad_placement": "int_after_win"})";
+    Saves::InterstitialAdsPlacementBeforeWin.SetValue("int_after_win");
+    ShortenLevels();
+    OpenLevelAfter(2);
+    FightIn(Form::Best);
+    ASSERT_TRUE(bot.StartRun() && PlayTo(PanelId::WinGate));
+    ASSERT_TRUE(StopWheel(5));
+    EXPECT_EQ(CountShown("complete_show_interstitial"), 0);
+
+    ASSERT_TRUE(ReachNextAttempt());
+    EXPECT_EQ(CountShown("complete_show_interstitial"), 1);
+    EXPECT_EQ(CountShown("int_win"), 0);
+}
+
 TEST_F(BossBattleTest, RemoteValuesChooseTheArenaAndItsDecoration) {
     struct Case {
         int level;
