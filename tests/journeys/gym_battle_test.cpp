@@ -1,3 +1,6 @@
+#include <fstream>
+
+#include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
 #include "foundation/saves/serializer.h"
 #include "gym/battles/arena_board.h"
@@ -7,6 +10,7 @@
 #include "gym/battles/mini_game_results.h"
 #include "gym/battles/mini_game_zone.h"
 #include "gym/location/dashboard_trigger.h"
+#include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/camera_tutorial_meta.h"
 #include "gym/staff/hero_stations.h"
 #include "runner/battle/fight_shimrea_mini_game_system.h"
@@ -216,6 +220,44 @@ TEST_F(GymBattleJourney, TwentyRoundsOfRunnerGymAndBattleLeaveNothingBehind) {
         if (!first) first = count();
         EXPECT_EQ(count(), *first);
     }
+}
+
+TEST_F(GymBattleJourney, ABattleWhoseOfferIsLostIsFoughtAgainstADefaultOpponent) {
+    Saves::BattleLvl.SetValue(3);
+    EnterWithEnergy(40);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
+    std::ofstream(DataFolder::Path() / (std::string(BattleInfoScene::FILE_NAME) + ".dat")) << "not a record";
+    ASSERT_TRUE(gym.Tap("Fight"));
+    ASSERT_TRUE(RunUntil([] { return Scenes::Find<FightShimreaMiniGameSystem>() != nullptr; }));
+    const BattleInfoScene& opponent = Scenes::Find<FightShimreaMiniGameSystem>()->Opponent();
+    EXPECT_EQ(opponent.HealthEnemy, 70 + 2 * 15) << "her level's, without the random part";
+    EXPECT_EQ(opponent.DamageEnemy, 14 + 2 * 3);
+    ASSERT_TRUE(gym.FinishBattle());
+    EXPECT_EQ(Saves::LevelWinMiniGame.Value(), 1);
+}
+
+TEST_F(GymBattleJourney, PressingStartOrContinueTwiceCountsOnce) {
+    Saves::BattleLvl.SetValue(60);
+    EnterWithEnergy(40);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
+    Offer()->OpenMiniGame();
+    Offer()->OpenMiniGame();
+    EXPECT_EQ(Energy(), 30);
+    EXPECT_EQ(Saves::BattlesStartedCount.Value(), 1);
+
+    ASSERT_TRUE(bot.PlayUntil(
+        [] {
+            const auto lost = Scenes::Find<MiniGameLose>();
+            return lost && lost->Owner().Find("Continue")->IsActiveInHierarchy();
+        },
+        240));
+    Scenes::Find<MiniGameLose>()->OnBack();
+    Scenes::Find<MiniGameLose>()->OnBack();
+    ASSERT_TRUE(RunUntil([] { return GymVisitor::Avatar() != nullptr; }));
+    RunFor(1);
+    EXPECT_EQ(Scenes::FindAll<GameHandleMeta>().size(), 1u);
 }
 
 }  // namespace
