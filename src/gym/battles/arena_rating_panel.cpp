@@ -3,6 +3,7 @@
 #include "engine/animation/animator.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
+#include "engine/ui/layout.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "engine/ui/tweens.h"
@@ -44,6 +45,7 @@ void InfoHeroDashboardPanel::Describe(Fields<InfoHeroDashboardPanel>& fields) {
         .Add("_panelhero", &Self::_panelhero)
         .Add("_cupHero", &Self::_cupHero)
         .Add("_arrow", &Self::_arrow)
+        .Add("_layoutElement", &Self::_layoutElement)
         .Add("_spritePanelHero", &Self::_spritePanelHero)
         .Add("_colorPanelPlayer", &Self::_colorPanelPlayer)
         .Add("_pointsText", &Self::_pointsText)
@@ -53,7 +55,15 @@ void InfoHeroDashboardPanel::Describe(Fields<InfoHeroDashboardPanel>& fields) {
         .Add("_isRanking", &Self::_isRanking)
         .Add("_canvasGroup", &Self::_canvasGroup)
         .Add("_imgHero", &Self::_imgHero)
-        .Add("_circleHero", &Self::_circleHero);
+        .Add("_circleHero", &Self::_circleHero)
+        .Method("Resize", &Self::Resize);
+}
+
+void InfoHeroDashboardPanel::Resize() {
+    if (!_layoutElement) return;
+    const Vec2 preferred = _layoutElement->preferredSize;
+    const Ref<Rect> rect = Get<Rect>();
+    rect->SetSize({preferred.x > 0 ? preferred.x : rect->Size().x, preferred.y > 0 ? preferred.y : rect->Size().y});
 }
 
 void InfoHeroDashboardPanel::Init(const std::string& name, int points, int index, bool isPlayer,

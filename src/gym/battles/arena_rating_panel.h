@@ -17,6 +17,7 @@ namespace engine {
 class Animator;
 class CanvasGroup;
 class Image;
+class LayoutElement;
 class Rect;
 class Text;
 class Texture;
@@ -45,6 +46,8 @@ public:
     void DeletePanelInfo();
     /// Takes over what another row shows.
     void SetParam(InfoHeroDashboardPanel& other);
+    /// Takes the size that its layout element asks for.
+    void Resize();
 
     int Points() const { return _points; }
     const std::string& GetName() const { return _nameInfo; }
@@ -58,7 +61,8 @@ private:
     engine::Ref<engine::Object> _infoPanel;
     engine::Ref<engine::Image> _panelhero;
     engine::Ref<engine::Image> _cupHero;
-    engine::Ref<engine::Object> _arrow;  ///< Optional.
+    engine::Ref<engine::Object> _arrow;                 ///< Optional.
+    engine::Ref<engine::LayoutElement> _layoutElement;  ///< Optional.
     engine::Ref<engine::Sprite> _spritePanelHero;
     engine::Color _colorPanelPlayer = engine::WHITE;
     engine::Ref<engine::Text> _pointsText;

@@ -122,6 +122,8 @@ void BattlePanel::OpenPanel() {
     _currentBattleInfo.DamageEnemy = TruncateToInt(gym->GetDamageEnemyLocation());
     _currentBattleInfo.HealthEnemy = TruncateToInt(gym->GetHealyhEnemyLocation());
     _textBattleName->SetTerm(_currentBattleInfo.BattleName);
+    // Who she would fight is worth seeing while she waits for the energy too.
+    ShowStats();
     CheckEnergy();
 }
 
@@ -169,6 +171,11 @@ void BattlePanel::RestoreEnergy() {
 }
 
 void BattlePanel::InitBattleInfo() {
+    ShowStats();
+    Serializer::Save(BattleName, _currentBattleInfo);
+}
+
+void BattlePanel::ShowStats() {
     const int playerHealth = Config().GetCurrentHealth();
     _textDamagePlayer->SetNumber(Config().GetCurrentDamage());
     _textHealthPlayer->SetNumber(playerHealth);
@@ -182,7 +189,6 @@ void BattlePanel::InitBattleInfo() {
         case BattleDifficulty::Normal: _textDifficulty->SetTerm(_localizedNormal); break;
         case BattleDifficulty::Hard: _textDifficulty->SetTerm(_localizedHard); break;
     }
-    Serializer::Save(BattleName, _currentBattleInfo);
 }
 
 void BattlePanel::ShowCountdown() {

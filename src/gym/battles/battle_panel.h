@@ -66,7 +66,9 @@ private:
 
     void CheckEnergy();
     void RestoreEnergy();
+    /// Shows the offer and saves it, for the battle to read.
     void InitBattleInfo();
+    void ShowStats();
     void ShowCountdown();
     int Cost() const { return _currentBattleInfo.CoastBattle; }
 

@@ -158,7 +158,8 @@ bool GymVisitor::FinishBattle() {
                    return Avatar() && Avatar()->Inventory();
                },
                BATTLE_SECONDS) &&
-           _bot.Game().RunUntil([] { return !Scenes::Find<FadeScreen>(); });
+           _bot.Game().RunUntil([] { return !Scenes::Find<FadeScreen>(); }) &&
+           (!Scenes::Find<AssistancePanel>() || Tap("TakeEarnings"));
 }
 
 }  // namespace bot
