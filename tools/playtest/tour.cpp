@@ -90,9 +90,12 @@ private:
 
     bool VisitGym() {
         bot::GymVisitor gym(_bot);
-        // The battle zone opens with the seventh machine, which the tour has no time to build.
-        Saves::BuildTutorialMiniGame.SetValue(BattleStep::DONE);
+        // The battle zone opens with the seventh machine, which the tour has no time to build: the camera shows it
+        // opening as soon as she comes in.
+        Saves::BuildTutorialMiniGame.SetValue(BattleStep::SHOW_ZONE);
         if (!gym.Enter()) return false;
+        Picture("battle_zone_closed", 0.9);
+        Picture("battle_zone_open", 0.8);
         Settle("gym");
         if (!gym.WalkInto(*Scenes::Find<ReceptionInfo>())) return false;
         Settle("reception");
