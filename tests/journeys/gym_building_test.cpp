@@ -119,6 +119,33 @@ TEST_F(GymBuildingJourney, ASkippedVideoBuildsNothingAndTheOfferFollowsTheBalanc
     EXPECT_LT(Saves::DollarCurrency.Value(), 100) << "the tutorial's machine tops up only until it is built";
 }
 
+// The gym finds its buildings by name, and hides replaced ones by a part of their name.
+TEST_F(GymBuildingJourney, BothLocationsNameTheirBuildingsUnmistakably) {
+    EnterWith(1);
+    const auto& buildings = Scenes::Find<LocationComponent>()->BuildingComponents();
+    const auto named = [&](std::string_view part) {
+        return std::ranges::count_if(
+            buildings, [&](const auto& building) { return building->Owner().Name().find(part) != std::string::npos; });
+    };
+    for (const char* asset : {"location", "location_expensive"}) {
+        const auto& tiers = Assets::Load<Location>(asset)->Levels();
+        for (int number = 0; number < std::ssize(tiers); ++number) {
+            EXPECT_EQ(tiers[number].Level(), number) << asset << ": tiers are numbered from 0, in order";
+            for (const EntityData& entity : tiers[number].EntityData()) {
+                EXPECT_EQ(named(entity.Name()), 1) << asset << ": " << entity.Name();
+                for (const Entity& part : entity.Entities()) EXPECT_EQ(named(part.Name()), 1) << part.Name();
+            }
+        }
+    }
+    const auto tutorial = [&](bool isZone) {
+        return std::ranges::count_if(buildings, [&](const auto& building) {
+            return building->IsTutorialBuild() && building->IsZone() == isZone;
+        });
+    };
+    EXPECT_EQ(tutorial(true), 1);
+    EXPECT_EQ(tutorial(false), 1);
+}
+
 TEST_F(GymBuildingJourney, WhatTheLocationNoLongerHasIsSkippedInTheSave) {
     Saves::BuildTutorialNew.SetValue(GymStep::UNLOCK_AREA);
     Serializer::Save("Location_02", LocationSaveData{"Location_02", {{0, 0}, {9, 0}, {1, 0}, {1, 77}, {1, 1}}});

@@ -42,6 +42,8 @@ TEST_F(GymVisitJourney, TheButtonOpensAfterSixLevels) {
     OpenLevelAfter(LEVELS_FOR_GYM - 1);
     RunFor(2);
     EXPECT_FALSE(bot.TapNamed("EnterGym"));
+    RunFor(2);
+    EXPECT_FALSE(GymVisitor::Avatar()) << "locked at five levels";
     EXPECT_EQ(Scenes::FindNamed("Gym")->Find("Caption")->Get<Text>()->GetText(), "Level 7");
 
     Launch();

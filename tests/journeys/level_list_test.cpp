@@ -9,6 +9,8 @@
 
 using namespace engine;
 using bot::Bot;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -85,6 +87,19 @@ TEST_F(GeneratedLevelJourney, SheStandsOnARaisedStart) {
     ReloadAfter(DESIGNED_LEVELS + 1);
     RunFor(1);
     EXPECT_NEAR(GirlPosition().y, 7.2f, 0.1f);
+    EXPECT_TRUE(bot.PlayLevel().won);
+}
+
+TEST_F(GeneratedLevelJourney, ASegmentThatFailsToLoadLeavesRoadInItsPlace) {
+    OpenFirstGenerated();
+    const auto config = Assets::Load<LevelSegmentsConfig>("segments");
+    const auto lost = Decode<SegmentLevelAddressable>(
+        Data::ParseYaml("{_segmentPrefab: sections/lost, _segmentType: Eats, _lenghtSegment: 3}", "lost"));
+    config->SegmentsLastLevel() = {
+        {config->StartSegment().front().SegmentLevelStart}, {lost}, {config->FinishConnect()}};
+
+    ReloadAfter(DESIGNED_LEVELS);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sections/lost")));
     EXPECT_TRUE(bot.PlayLevel().won);
 }
 

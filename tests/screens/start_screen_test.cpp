@@ -76,6 +76,14 @@ TEST_F(StartScreenTest, WithoutInstantStartOnlyAWholeTapAfterTheBlockCounts) {
     EXPECT_EQ(*starts, 1);
 }
 
+TEST_F(StartScreenTest, TheHammersShowOnlyOnceTheBossesPayThem) {
+    OpenLevelAfter(4);
+    EXPECT_FALSE(IsShown("Start/Top/Hammers"));
+    EXPECT_TRUE(IsShown("Start/Top/Coins"));
+    Saves::LevelComplete.Add(1);
+    EXPECT_TRUE(IsShown("Start/Top/Hammers"));
+}
+
 TEST_F(StartScreenTest, CountersFollowTheirBalancesEvenWhileHidden) {
     const auto counters = Spawn(
         "children: [{template: ui/parts/coins}, {template: ui/parts/hammers}, "

@@ -21,5 +21,7 @@ Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();
 Command GymCommand();
+Command DebugCommand();
+Command HoldingCommand();
 
 }  // namespace playtest

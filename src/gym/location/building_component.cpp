@@ -4,6 +4,7 @@
 #include "foundation/audio/audio_manager.h"
 #include "foundation/audio/vibration_config.h"
 #include "foundation/saves/saves.h"
+#include "foundation/utils/console.h"
 #include "gym/location/location_events.h"
 #include "gym/location/meta_game_controller.h"
 #include "gym/simulation/bunch_of_money.h"
@@ -14,6 +15,7 @@
 
 using namespace engine;
 using State = Builnding::State;
+using Shimrea::Utils::Console;
 
 namespace {
 
@@ -136,6 +138,11 @@ void BuildingComponent::ClearGuest(bool isFX) {
     _builnding->SetTimeBusy(CurrentTrainingSeconds());
 }
 
+void BuildingComponent::AddedMoney() {
+    Console::Print("Money Offline");
+    LeaveMoney(false);
+}
+
 void BuildingComponent::LeaveMoney(bool isFX) const {
     if (!_packMoney) return;
     _packMoney->Init(_id);
@@ -157,6 +164,7 @@ void BuildingComponent::BeforeFirstFrame() {
 }
 
 void BuildingComponent::AvatarEntered(PlayerMetaController&) {
+    if (Builnding() && _builnding->state == State::Busy) return;
     if (_isTutorialBuild) SetShown(_worldTutorial, false);
     if (!Builnding() || _builnding->state != State::Active) return;
 
@@ -197,6 +205,8 @@ void BuildingComponent::BuildTutorial_OnChanged(int step) {
         // The first machine stands, so now the rest may be bought.
         if (step == GymStep::LEAVE)
             Active(_levelCost, _levelOpen, CurrentTrainingSeconds(), _builnding->MoneyGet(), _typeCurrency);
+        // Only the first zone points the way.
+        if (_isZone && step == GymStep::BUILD_MACHINE) SetShown(_worldTutorial, false);
     } else if (!_isZone && step == GymStep::BUILD_MACHINE) {
         PointAtTutorialMachine();
     } else {

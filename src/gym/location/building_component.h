@@ -24,6 +24,8 @@ public:
     const std::string& Name() const { return _name; }
     AnimationPlayTraining AnimationName() const { return _animationName; }
     bool IsZone() const { return _isZone; }
+    /// The zone or the machine of the first visit, which is always affordable.
+    bool IsTutorialBuild() const { return _isTutorialBuild; }
     /// Where the guest trains.
     const engine::Ref<engine::Object>& GuestBuilding() const { return _guestBuilding; }
     const engine::Ref<engine::Object>& LockBuildingZone() const { return _lockBuilding; }
@@ -49,7 +51,7 @@ public:
     /// The guest has finished, and leaves her money.
     void ClearGuest(bool isFX);
     /// The pay of a training that took place while the player was away.
-    void AddedMoney() { LeaveMoney(false); }
+    void AddedMoney();
     /// Plays the effect of money being taken.
     void GetMoney();
 

@@ -137,13 +137,14 @@ void LocationComponent::LoadData() {
 }
 
 void LocationComponent::InstantiateEntities(const EntityData& entity, int tier) {
-    for (const auto& building : PlaceEntity(entity, tier)) {
-        if (!building->IsZone() && ++_currentCompleteBuild > MACHINES_FOR_BATTLES) OpenBattles();
-        building->Completed();
-    }
+    PlaceEntity(entity, tier, [this](BuildingComponent& building) {
+        if (!building.IsZone() && ++_currentCompleteBuild > MACHINES_FOR_BATTLES) OpenBattles();
+        building.Completed();
+    });
 }
 
-LocationComponent::Buildings LocationComponent::PlaceEntity(const EntityData& entity, int tier) {
+void LocationComponent::PlaceEntity(const EntityData& entity, int tier,
+                                    const std::function<void(BuildingComponent&)>& put) {
     Buildings buildings;
     for (const Entity& part : entity.Entities()) {
         const auto building = FindBuilding(part.Name());
@@ -151,9 +152,10 @@ LocationComponent::Buildings LocationComponent::PlaceEntity(const EntityData& en
         if (const auto& replaced = part.EntityObjectHide(); replaced && !replaced->EntityObjectHide().empty()) {
             building->HideObject(replaced->EntityObjectHide(), replaced->EntityObjectHideName());
         }
+        put(*building);
         buildings.push_back(building);
     }
-    return _entities[HideEntityData::KeyOf(tier, entity.Id())] = buildings;
+    _entities[HideEntityData::KeyOf(tier, entity.Id())] = std::move(buildings);
 }
 
 void LocationComponent::HideEntities(const std::vector<HideEntityData>& groups) const {
@@ -201,9 +203,12 @@ void LocationComponent::BuildMetaExitBuilding() {
 
 void LocationComponent::Offer(const std::string& name, bool isAds) {
     ++_countEventMeta;
-    for (const LocationLevel& tier : _location->Levels()) {
-        const auto entity = std::ranges::find(tier.EntityData(), name, &EntityData::Name);
-        if (entity != tier.EntityData().end()) return PrepareButton(*entity, tier, isAds);
+    // By the tiers' numbers, which run from 0, rather than by their order in the list.
+    for (int number = 0; number < std::ssize(_location->Levels()); ++number) {
+        const LocationLevel* tier = _location->FindLevel(number);
+        if (!tier) continue;
+        const auto entity = std::ranges::find(tier->EntityData(), name, &EntityData::Name);
+        if (entity != tier->EntityData().end()) return PrepareButton(*entity, *tier, isAds);
     }
 }
 
@@ -249,7 +254,7 @@ void LocationComponent::BuildFinalize(bool isFullBuild) {
         _saveData.Data.push_back({tier.Level(), _selectedEntityButtonId});
         Serializer::Save(_saveData.Id, _saveData);
     }
-    for (const auto& building : PlaceEntity(*tier.FindEntity(_selectedEntityButtonId), tier.Level())) building->Build();
+    PlaceEntity(*tier.FindEntity(_selectedEntityButtonId), tier.Level(), &BuildingComponent::Build);
     HideEntities(tier.HideEntityData());
     UpdatePeriodic();
     FunctionTimer::Create(GetScene(), WhileAlive(*this, [this] { UpdateUI(); }), NEXT_TIER_DELAY, NEXT_TIER_TIMER);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -34,8 +35,9 @@ private:
     void UpdatePeriodic() const;
     void LoadData();
     void InstantiateEntities(const EntityData& entity, int tier);
-    /// Finds the entity's buildings, hides what they replace, and files them under the entity's key.
-    Buildings PlaceEntity(const EntityData& entity, int tier);
+    /// Finds the entity's buildings, hides what each replaces before it is `put` up, and files them under the
+    /// entity's key.
+    void PlaceEntity(const EntityData& entity, int tier, const std::function<void(BuildingComponent&)>& put);
     void HideEntities(const std::vector<HideEntityData>& groups) const;
 
     int GetCurrentLevel() const;

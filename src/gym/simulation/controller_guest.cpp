@@ -17,6 +17,11 @@ constexpr float STANDING_SPEED_SQUARED = 0.001f;
 
 }  // namespace
 
+ControllerGuest::ControllerGuest(Guest& guest) : _guest(guest) {
+    std::erase_if(*AllGuest, [](const Ref<Object>& each) { return !each; });
+    AllGuest->emplace_back(&guest.Owner());
+}
+
 Object& ControllerGuest::Body() const {
     return _guest.Owner();
 }
@@ -154,6 +159,31 @@ void ControllerGuest::WaitBottleOn() {
 void ControllerGuest::WaitQuestionOn() {
     _guest.PlayErrorBottleAnimation();
     _guest.WaitErrorOn();
+}
+
+void ControllerGuest::ErrorState() {
+    _guest.PlayErrorAnimation();
+}
+
+void ControllerGuest::ErrorBottleState() {
+    _guest.PlayErrorBottleAnimation();
+}
+
+void ControllerGuest::WaitBottleOff() {
+    _guest.WaitBottleOff();
+}
+
+void ControllerGuest::WaitQuestionOff() {
+    _guest.WaitErrorOff();
+}
+
+void ControllerGuest::MoveSmile() {
+    _guest.MoveSmile();
+}
+
+void ControllerGuest::PlayAnimationBottle(const Callback& onArrived) {
+    _isWait = true;
+    if (onArrived) onArrived();
 }
 
 void ControllerGuest::Play(AnimationState state) {

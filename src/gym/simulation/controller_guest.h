@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <vector>
 
 #include "engine/camera/smooth_path.h"
 #include "gym/location/building_component.h"
@@ -26,7 +27,10 @@ public:
     using Callback = std::function<void()>;
     using OnDestinationReachedCallback = std::function<void(Guest& guest)>;
 
-    explicit ControllerGuest(Guest& guest) : _guest(guest) {}
+    /// Every guest who has come in during this run. Nothing reads it.
+    static inline engine::PerRun<std::vector<engine::Ref<engine::Object>>> AllGuest;
+
+    explicit ControllerGuest(Guest& guest);
 
     Guest& GetGuest() const { return _guest; }
     /// She holds a bottle.
@@ -58,6 +62,15 @@ public:
     void WaitBottleOn();
     /// Asks for a machine, bottle in hand.
     void WaitQuestionOn();
+
+    // Straight to her `Guest`. The dispatch talks to her directly instead.
+    void ErrorState();
+    void ErrorBottleState();
+    void WaitBottleOff();
+    void WaitQuestionOff();
+    void MoveSmile();
+    /// Marks her as arrived at the cooler.
+    void PlayAnimationBottle(const Callback& onArrived);
 
     void PlayAnimationWalk() { Play(AnimationState::Walk); }
     void PlayAnimationWalkBootle() { Play(AnimationState::Walk_LittleBottle); }

@@ -25,6 +25,10 @@ void Training::ClearData() {
     Serializer::Save(DATA_TRAINING_SAVE, _saveData);
 }
 
+void Training::Reload() {
+    _saveData = Serializer::Load<SaveFacilityDatas>(DATA_TRAINING_SAVE).value_or(SaveFacilityDatas{});
+}
+
 void Training::RemoveEntry() {
     std::erase_if(_saveData.facilityDataList,
                   [&](const FacilityData& entry) { return entry.NameTraining == _building->Owner().Name(); });

@@ -43,10 +43,14 @@ public:
     bool IsEmpty() const override;
     /// Its guest has finished, and leaves a bill.
     void ClearGuest(bool isFX) override;
+    /// The same, for a guest who was restored.
+    void ClearGuestLoad(bool isFX) { ClearGuest(isFX); }
 
     /// Records that its guest began so many seconds ago.
     void SaveData(int seconds = 0);
     void ClearData();
+    /// Reads the record again, for every machine, as it is on disk.
+    void Reload();
     bool IsLoadSave() const { return TimeStartBusy().has_value(); }
     std::optional<engine::WallTime> TimeStartBusy() const;
 

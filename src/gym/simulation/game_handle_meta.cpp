@@ -12,6 +12,7 @@
 #include "gym/simulation/bunch_of_money_storage.h"
 #include "gym/simulation/guest.h"
 #include "gym/staff/controller_au_pair.h"
+#include "gym/staff/fridge.h"
 
 using namespace engine;
 using namespace Shimrea::Utils;
@@ -54,6 +55,8 @@ void GameHandleMeta::Describe(Fields<GameHandleMeta>& fields) {
         .Add("_auPair", &GameHandleMeta::_auPair)
         .Add("_storage", &GameHandleMeta::_storage)
         .Add("_waterMachine", &GameHandleMeta::_waterMachine)
+        .Add("_fridge", &GameHandleMeta::_fridge)
+        .Add("trainerSprite", &GameHandleMeta::trainerSprite)
         .Add("_waitingQueueTransforms", &GameHandleMeta::_waitingQueueTransforms)
         .Add("_waitingQueueBottleTransforms", &GameHandleMeta::_waitingQueueBottleTransforms)
         .Add("_trainerDollyPositionList", &GameHandleMeta::_trainerDollyPositionList)

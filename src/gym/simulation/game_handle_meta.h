@@ -7,6 +7,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
 #include "foundation/settings/meta_config.h"
 #include "gym/simulation/gym_records.h"
 
@@ -16,6 +17,7 @@ class BuildingMetaLocation;
 class BunchOfMoneyStorage;
 class ControllerAuPair;
 class ControllerGuest;
+class Fridge;
 class NameEnemy;
 class WaitingQueue;
 class WaterMachine;
@@ -121,6 +123,8 @@ private:
     engine::Ref<AuPair> _auPair;
     engine::Ref<BunchOfMoneyStorage> _storage;
     engine::Ref<WaterMachine> _waterMachine;
+    engine::Ref<Fridge> _fridge;
+    engine::Ref<engine::Sprite> trainerSprite;  ///< Unused.
     std::vector<QueueInfo> _waitingQueueTransforms;
     std::vector<engine::Ref<engine::Object>> _waitingQueueBottleTransforms;  ///< From the cooler backwards.
     std::vector<SmoothPathTranier> _trainerDollyPositionList;

@@ -27,6 +27,7 @@ void Guest::Describe(Fields<Guest>& fields) {
         .Add("_worldUIBottleAnimator", &Guest::_worldUIBottleAnimator)
         .Add("_worldUITakeBottleAnimator", &Guest::_worldUITakeBottleAnimator)
         .Add("_timeDurationOnSmile", &Guest::_timeDurationOnSmile)
+        .Add("_timeDurationOffSmile", &Guest::_timeDurationOffSmile)
         .Add("_guestSkin", &Guest::_guestSkin)
         .Add("_guestEquipment", &Guest::_guestEquipment)
         .Add("_guestCollider", &Guest::_guestCollider)
@@ -66,6 +67,7 @@ Routine Guest::Smile() {
     co_await Seconds{_timeDurationOnSmile};
     _worldUI->SetActive(true);
     _worldUIAnimator->SetTrigger("Smile_PushUP");
+    co_await Seconds{_timeDurationOffSmile};
 }
 
 void Guest::WaitBottleOn() {

@@ -75,6 +75,7 @@ private:
     engine::Ref<engine::Animator> _worldUIBottleAnimator;
     engine::Ref<engine::Animator> _worldUITakeBottleAnimator;
     float _timeDurationOnSmile = 0.5f;
+    float _timeDurationOffSmile = 2;  ///< Waited once the smile shows; the bubble stays all the same.
     engine::Ref<engine::SkinnedModel> _guestSkin;
     /// A list, because each hand's equipment hangs on a bone of its own.
     std::map<AnimationPlayTraining, std::vector<engine::Ref<engine::Object>>> _guestEquipment;

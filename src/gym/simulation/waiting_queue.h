@@ -58,6 +58,8 @@ struct GuestRelocatePositionForWaterArgs {
 /// cooler, then at the cooler itself. It keeps only the order; the dispatch says where in the line each one stands.
 class WaitingQueue : public engine::Referable {
 public:
+    static constexpr float POSITION_SIZE = 8;  ///< Unused.
+
     WaitingQueue(engine::Ref<engine::Scene> scene, engine::Ref<Shimrea::MetaConfig> config,
                  std::vector<QueueInfo> positionList, std::vector<engine::Vec3> positionBottleList,
                  const engine::Object& entrance);
