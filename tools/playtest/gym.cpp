@@ -3,6 +3,8 @@
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "foundation/startup/game_settings_manager.h"
+#include "gym/battles/battle_panel.h"
+#include "gym/battles/energy_counter.h"
 #include "gym/location/building_component.h"
 #include "gym/location/builnding.h"
 #include "gym/simulation/bunch_of_money_storage.h"
@@ -30,6 +32,8 @@ constexpr double SECONDS_OF_SAVING = 120;
 /// Longer than a pause of the supply and the walk from the street together.
 constexpr double STALL_SECONDS = 60;
 constexpr double IDLE_SECONDS = 3;
+/// The dearest battle of the list.
+constexpr int ENERGY_FOR_ANY_BATTLE = 20;
 /// Enough for the panel to slide in, or for a video and its reward.
 constexpr double UPGRADE_SECONDS = 20;
 
@@ -112,7 +116,9 @@ public:
                             {"longest_wait_seconds", RoundToInt(_watch.Longest())},
                             {"dollars_earned", Saves::DollarCurrencyFull.Value()},
                             {"hires", Saves::BuyAssistance.Value()},
-                            {"upgrades", _upgrades}};
+                            {"upgrades", _upgrades},
+                            {"battles_won", _battlesWon},
+                            {"battles_lost", _battlesLost}};
         return isGoing && (isComplete || minutes < MINUTES_TO_BUILD_ALL);
     }
 
@@ -173,10 +179,26 @@ private:
         if (cooler->NumberBottle() < cooler->MaxBottle() / 3) return Carry() || Did("carry", false);
         if (!BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList.empty())
             return _gym.CollectBill() || Did("collect", false);
+        if (IsBattleDue()) return Fight();
         return _session.bot.PlayUntil([this, end = Now() + IDLE_SECONDS] { return Now() >= end; });
     }
 
     bool Carry() { return _gym.FetchBottles() && _gym.DeliverBottles(); }
+
+    /// Once the zone is open, whenever there is energy for a battle and none has been fought for a while.
+    bool IsBattleDue() const {
+        if (Saves::BuildTutorialMiniGame.Value() < BattleStep::GO_TO_ZONE || Now() < _lastBattle + SECONDS_OF_SAVING)
+            return false;
+        return Scenes::Find<EnergyCounter>()->GetEnergy() >= ENERGY_FOR_ANY_BATTLE;
+    }
+
+    bool Fight() {
+        const int won = Saves::LevelWinMiniGame.Value();
+        const bool isBack = _gym.Battle();
+        _lastBattle = Now();
+        ++(Saves::LevelWinMiniGame.Value() > won ? _battlesWon : _battlesLost);
+        return Did("battle", isBack);
+    }
 
     /// Buys each of the six once, for a video when one is offered and for dollars otherwise, and sees it work.
     bool BuyEveryUpgrade() {
@@ -231,7 +253,10 @@ private:
     Json _upgrades = Json::object();  ///< Each one's effect, before and after.
     double _start = Now();
     double _lastBuild = _start;
+    double _lastBattle = _start;
     int _builds = 0;
+    int _battlesWon = 0;
+    int _battlesLost = 0;
 };
 
 bool PlayGym(Session& session, const std::vector<int>& arguments) {
@@ -242,7 +267,7 @@ bool PlayGym(Session& session, const std::vector<int>& arguments) {
 
 Command GymCommand() {
     return {"gym",
-            "Plays the gym from its tutorial on: builds, upgrades, carries, collects and hires",
+            "Plays the gym from its tutorial on: builds, upgrades, carries, collects, hires and battles",
             {"MINUTES"},
             PlayGym};
 }
