@@ -68,6 +68,9 @@ TEST_F(RewardsTest, AChestKnowsItsAmountBeforeItAppearsAndCanPayWithoutPuttingAS
             EXPECT_EQ(item->Price(), 100);
             EXPECT_THAT(item->Cost(), testing::AllOf(testing::Ge(least), testing::Lt(most)));
             EXPECT_EQ(item->Cost() % step, 0);
+            item->Show();
+            Step();
+            EXPECT_EQ(item->Owner().Find("Root")->Get<Animator>()->StateName(), "Appear");
             item->Owner().Destroy();
         }
     }
@@ -75,6 +78,9 @@ TEST_F(RewardsTest, AChestKnowsItsAmountBeforeItAppearsAndCanPayWithoutPuttingAS
     const StoreItemRef skin = SkinsToWin().back();
     const auto chest = Instantiate(Assets::Load<Template>("ui/rewards/skin_chest"))->Get<Parvel::PrizeItemSkin>();
     chest->SetItemSetting(skin);
+    chest->Show();
+    Step();
+    EXPECT_EQ(chest->Owner().Find("Root")->Get<Animator>()->StateName(), "Appear");
     EXPECT_EQ(chest->Id(), skin->Id());
     EXPECT_EQ(chest->Cost(), skin->Price());
     chest->UnlockWitoutApplay();
