@@ -115,6 +115,16 @@ TEST_F(RewardsTest, ChestsAfterABossLeadOnToTheBossWinScreen) {
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::WinGate); }, 3));
 }
 
+TEST_F(RewardsTest, WithEverySkinOwnedTheBestChestHoldsHammers) {
+    OpenLevelAfter(7);
+    for (const StoreItemRef& skin : SkinsToWin()) Saves::StoreItem(*skin).SetIsLocked(false);
+    Win();
+    const auto chests = At("Prize/Chests")->Children();
+    ASSERT_EQ(chests.size(), 3);
+    EXPECT_EQ(chests.back()->Name(), "HammersChest");
+    EXPECT_EQ(At("Prize/Best/Card/Picture")->Get<Image>()->GetSprite(), Assets::Load<Sprite>("icons/hammer"));
+}
+
 TEST_F(RewardsTest, TheChestsCanBeLeftWithoutAVideo) {
     OpenLevelAfter(7);
     Win();
