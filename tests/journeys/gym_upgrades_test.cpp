@@ -54,7 +54,7 @@ TEST_F(GymUpgradesJourney, TheReceptionSellsFourUpgradesForDollarsOrVideos) {
     EXPECT_EQ(JournalReader().Peek("meta_upgrade").size(), 5);
     EXPECT_THAT(JournalReader().Peek("screen_show"),
                 testing::IsSupersetOf(
-                    {testing::HasSubstr(R"({"screen":"meta"})"), testing::HasSubstr(R"({"screen":"meta_upgrade"})")}));
+                    {testing::HasSubstr(R"("screen":"meta")"), testing::HasSubstr(R"("screen":"meta_upgrade")")}));
     EXPECT_EQ(celebrations, 0);
 
     ASSERT_TRUE(gym.Tap("CloseButton"));
@@ -82,7 +82,7 @@ TEST_F(GymUpgradesJourney, TheStationsSellTheHerosUpgradesAndOfferAVideoWhenDoll
     EXPECT_EQ(TextAt("Stations/Health/Sign/Value"), "120");
     EXPECT_EQ(Saves::DollarCurrency.Value(), 0);
     EXPECT_THAT(JournalReader().Peek("screen_show"),
-                testing::ElementsAre(testing::HasSubstr("main"), testing::HasSubstr(R"({"screen":"meta"})"),
+                testing::ElementsAre(testing::HasSubstr("main"), testing::HasSubstr(R"("screen":"meta",)"),
                                      testing::HasSubstr("meta_upgrade"), testing::HasSubstr("meta_upgrade")));
 }
 

@@ -68,6 +68,9 @@ TEST_F(RewardsTest, AChestKnowsItsAmountBeforeItAppearsAndCanPayWithoutPuttingAS
             EXPECT_EQ(item->Price(), 100);
             EXPECT_THAT(item->Cost(), testing::AllOf(testing::Ge(least), testing::Lt(most)));
             EXPECT_EQ(item->Cost() % step, 0);
+            item->Show();
+            Step();
+            EXPECT_EQ(item->Owner().Find("Root")->Get<Animator>()->StateName(), "Appear");
             item->Owner().Destroy();
         }
     }
@@ -75,6 +78,9 @@ TEST_F(RewardsTest, AChestKnowsItsAmountBeforeItAppearsAndCanPayWithoutPuttingAS
     const StoreItemRef skin = SkinsToWin().back();
     const auto chest = Instantiate(Assets::Load<Template>("ui/rewards/skin_chest"))->Get<Parvel::PrizeItemSkin>();
     chest->SetItemSetting(skin);
+    chest->Show();
+    Step();
+    EXPECT_EQ(chest->Owner().Find("Root")->Get<Animator>()->StateName(), "Appear");
     EXPECT_EQ(chest->Id(), skin->Id());
     EXPECT_EQ(chest->Cost(), skin->Price());
     chest->UnlockWitoutApplay();
@@ -107,6 +113,16 @@ TEST_F(RewardsTest, ChestsAfterABossLeadOnToTheBossWinScreen) {
     ASSERT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::Prize); }, 3));
     LeavePrizeScreen();
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::WinGate); }, 3));
+}
+
+TEST_F(RewardsTest, WithEverySkinOwnedTheBestChestHoldsHammers) {
+    OpenLevelAfter(7);
+    for (const StoreItemRef& skin : SkinsToWin()) Saves::StoreItem(*skin).SetIsLocked(false);
+    Win();
+    const auto chests = At("Prize/Chests")->Children();
+    ASSERT_EQ(chests.size(), 3);
+    EXPECT_EQ(chests.back()->Name(), "HammersChest");
+    EXPECT_EQ(At("Prize/Best/Card/Picture")->Get<Image>()->GetSprite(), Assets::Load<Sprite>("icons/hammer"));
 }
 
 TEST_F(RewardsTest, TheChestsCanBeLeftWithoutAVideo) {

@@ -83,7 +83,7 @@ void BasePrizeItem::Describe(Fields<BasePrizeItem>& fields) {
 
 void BasePrizeItem::Show() {
     _rootObject->SetActive(true);
-    _animatorMain->SetTrigger("Begin");
+    _animatorMain->SetTrigger(AppearTrigger());
 }
 
 void BasePrizeItem::Open(bool putOn) {

@@ -66,6 +66,8 @@ public:
 
     void Hide() { _rootObject->SetActive(false); }
     void Show();
+    /// What the chest's animator hears as it appears.
+    virtual const char* AppearTrigger() const = 0;
     /// Opens it and pays what is inside.
     void Unlock() { Open(true); }
     /// Opens it and pays, but leaves a skin inside for the player to put on later.
@@ -101,6 +103,7 @@ public:
 
     int Price() const override { return CURRENCY_PRICE; }
     int Cost() const override { return _cost; }
+    const char* AppearTrigger() const override { return "begin"; }
     engine::Ref<engine::Sprite> Sprite() const override { return _sprite; }
 
 protected:
@@ -155,6 +158,7 @@ public:
     const std::string& Id() const override { return _storeItemSettings->Id(); }
     int Price() const override { return _storeItemSettings->Price(); }
     int Cost() const override { return Price(); }
+    const char* AppearTrigger() const override { return "Begin"; }
     /// The skin's portrait, loaded once.
     engine::Ref<engine::Sprite> Sprite() const override;
 

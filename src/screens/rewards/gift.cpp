@@ -79,9 +79,12 @@ void GiftPanelController::UpdateFillGift() {
 
     const bool isFull = _lastValueGift >= GIFT_COMPLETE;
     ShowOpenButton(isFull);
-    if (!isFull) return;
-    _animatorGift->SetTrigger("Open_Pose");
-    Hide();
+    if (isFull) {
+        _animatorGift->SetTrigger("Open_Pose");
+        Hide();
+    }
+    _openGiftButton->SetRewardedCoinsForButton(_giftCoins);
+    _openGiftButton->SetAnimatorGift(*_animatorGift);
 }
 
 void GiftPanelController::PlayAnimationGift() {
@@ -128,8 +131,7 @@ void GiftPanelController::ShowOpenButton(bool isShown) {
 }
 
 bool GiftPanelController::IsExit() const {
-    const auto exit = _giftWinRefuseButton ? _giftWinRefuseButton->GetInParents<ScreenExit>() : Ref<ScreenExit>{};
-    return exit && exit->IsTaken();
+    return _giftWinRefuseButton && _giftWinRefuseButton->IsClick();
 }
 
 void GiftPanelController::ExitGame() {
@@ -162,7 +164,7 @@ void OpenGiftButton::OpenGift() {
 
 void OpenGiftButton::Reward() {
     if (_vibrationConfigGift) _vibrationConfigGift->Vibrate();
-    _giftPanel->AnimatorGift().SetTrigger("Get");
+    if (_animatorGift) _animatorGift->SetTrigger("Get");
     if (_girlAnimator) {
         _girlAnimator->SetInt("ID", Saves::SkinWin.Value());
         _girlAnimator->SetTrigger("Play");
@@ -172,7 +174,7 @@ void OpenGiftButton::Reward() {
         Saves::StoreItem(*skin).SetIsLocked(false);
         Saves::SelectedStoreItem.SetValue(skin->Id());
     } else {
-        Saves::SoftCurrency.Add(_giftPanel->GiftCoins());
+        Saves::SoftCurrency.Add(_rewardedCoinsForButton);
     }
     Saves::GiftProgress.SetValue(0);
 
@@ -185,6 +187,11 @@ void OpenGiftButton::Reward() {
 
 void GiftWinRefuseButton::Describe(Fields<GiftWinRefuseButton>& fields) {
     fields.Base<ButtonClickHandler>().Add("_giftPanel", &GiftWinRefuseButton::_giftPanel);
+}
+
+bool GiftWinRefuseButton::IsClick() const {
+    const auto exit = GetInParents<ScreenExit>();
+    return exit && exit->IsTaken();
 }
 
 void GiftWinRefuseButton::ClickHandler() {

@@ -89,6 +89,12 @@ public:
     void OpenGift();
     void ActionOpen() { OpenAfterGift(); }
 
+    /// What the gift pays when no skin is left in it. The bar sets it, with the box's animator, as it is shown.
+    int RewardedCoinsForButton() const { return _rewardedCoinsForButton; }
+    void SetRewardedCoinsForButton(int coins) { _rewardedCoinsForButton = coins; }
+    engine::Animator& AnimatorGift() const { return *_animatorGift; }
+    void SetAnimatorGift(engine::Animator& animator) { _animatorGift = animator; }
+
     engine::Event<> OpenAfterGift;
 
 private:
@@ -100,12 +106,17 @@ private:
     float _durationAfterOpen = 0.8f;
     engine::Ref<VibrationConfig> _vibrationConfigGift;  ///< Optional.
     engine::Ref<engine::Animator> _girlAnimator;        ///< Optional. The opened skin's preview.
+    int _rewardedCoinsForButton = 0;
+    engine::Ref<engine::Animator> _animatorGift;
 };
 
 /// Sends the gift to the back of the queue and ends the level.
 class GiftWinRefuseButton : public ButtonClickHandler {
 public:
     static void Describe(engine::Fields<GiftWinRefuseButton>& fields);
+
+    /// Whether one of the screen's ways out has been taken.
+    bool IsClick() const;
 
 private:
     void ClickHandler() override;

@@ -23,6 +23,7 @@ void ReportChoice(const char* result) {
 
 void TryNewSkinBuy::Describe(Fields<TryNewSkinBuy>& fields) {
     fields.Add("_skinPreview", &TryNewSkinBuy::_skinPreview)
+        .Add("_gameplayWinPanel", &TryNewSkinBuy::_gameplayWinPanel)
         .Add("_scaleRig", &TryNewSkinBuy::_scaleRig)
         .Add("_durationComplete", &TryNewSkinBuy::_durationComplete);
 }
@@ -30,6 +31,7 @@ void TryNewSkinBuy::Describe(Fields<TryNewSkinBuy>& fields) {
 void TryNewSkinBuy::Enabled() {
     _stateNewSkin = StateNewSkin::None;
     GameEvents::OnTrySkinBuyClose.Add(this, &TryNewSkinBuy::OnTryBuyClose);
+    if (_gameplayWinPanel) _gameplayWinPanel->SetActive(false);
     _skin = GameSettingsManager::Instance()->GetItem(Saves::SelectedStoreItem.Value());
     if (_skin) _skinPreview->SetSkin(_skin->Id(), true, true, _scaleRig);
 }

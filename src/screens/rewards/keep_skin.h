@@ -28,6 +28,7 @@ private:
     void OnTryBuyClose();
 
     engine::Ref<CharacterSkinController> _skinPreview;
+    engine::Ref<engine::Object> _gameplayWinPanel;  ///< Optional. Kept out of sight while the offer stands.
     float _scaleRig = 1;
     float _durationComplete = 2;
     StoreItemRef _skin;

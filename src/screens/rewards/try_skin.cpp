@@ -94,6 +94,7 @@ void OpenTryNewSkin::FindSkin() {
 
     _skin = _panelTrySkin->GetSkin();
     Saves::ShowedTrySkin.SetValue(1);
+    if (!_skin) return;
     _skinsSettings->GetSkinSettings(_skin->Id())
         ->LoadPortrait(PortraitPlacement::TrySkin,
                        [image = _imagesGirls, scale = _portraitScale](Ref<Sprite> portrait) {

@@ -45,6 +45,8 @@ public:
     static bool IsTrySkin();
 
     void OnClick() { _panelTrySkin->Owner().SetActive(true); }
+    /// The skin on offer, if any.
+    StoreItemRef Skin() const { return _skin; }
 
 private:
     void Enabled() override { FindSkin(); }
