@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/level_segments_config.h"
 #include "runner/levels/level_manager.h"
@@ -87,6 +88,10 @@ TEST_F(GeneratedLevelJourney, SheStandsOnARaisedStart) {
     ReloadAfter(DESIGNED_LEVELS + 1);
     RunFor(1);
     EXPECT_NEAR(GirlPosition().y, 7.2f, 0.1f);
+    // The camera came up with her: she is in the lower middle of the picture, not off its top.
+    const Vec3 seen = Camera::Main()->WorldToViewport(GirlPosition());
+    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.7f)));
+    EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.6f)));
     EXPECT_TRUE(bot.PlayLevel().won);
 }
 
