@@ -71,8 +71,16 @@ protected:
 TEST_F(GeneratedLevelJourney, ALostLevelComesBackUnchangedAndAWonOneDoesNot) {
     OpenFirstGenerated();
     const auto first = Parts();
+    // Nor does the replay touch what the generator remembers for the levels to come.
+    auto& config = *Assets::Load<LevelSegmentsConfig>("segments");
+    const auto uses = config.UseTypeSegment();
+    const auto fresh = config.SegmentsNew();
+    const auto used = config.Segments();
     ReloadAfter(DESIGNED_LEVELS);
     EXPECT_EQ(Parts(), first);
+    EXPECT_EQ(config.UseTypeSegment(), uses);
+    EXPECT_EQ(config.SegmentsNew(), fresh);
+    EXPECT_EQ(config.Segments(), used);
 
     ASSERT_TRUE(bot.PlayLevel().won);
     EXPECT_NE(Parts(), first);
