@@ -1,11 +1,13 @@
 #include "engine/render/environment.h"
 #include "engine/render/model.h"
+#include "engine/ui/text.h"
 #include "foundation/palette/coloring.h"
 #include "foundation/palette/palitra_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "support/play_test.h"
 
 using namespace engine;
+using ShimraManager::Palitra::ColoringTMP;
 using ShimraManager::Palitra::PalitraAsset;
 using ShimraManager::Palitra::PalitraManager;
 
@@ -40,6 +42,17 @@ TEST_F(PaletteTest, TheLevelWearsItsPalette) {
     EXPECT_EQ(Road(), candy.GetMaterial("Track").front());
     EXPECT_EQ(Assets::Load<Material>("kerb")->GetColor("_Color"), candy.GetColor("Kerb"));
     EXPECT_EQ(Scenes::FindNamed("Landmark1")->Get<Model>()->GetMesh()->AssetName(), "props/cupcake");
+}
+
+TEST_F(PaletteTest, TheScreensAndTheFinishWearItToo) {
+    Assets::Load<GameSettings>("game")->SetChangePalitraEachLevels(2);
+    OpenLevelAfter(6);
+    const auto& canyon = *Assets::Load<PalitraAsset>("palettes/canyon");
+    EXPECT_EQ(Scenes::FindNamed("Curtain", Inactive::Include)->Get<Image>()->GetSprite(), canyon.GetSprite("Curtain"));
+    EXPECT_EQ(Scenes::FindNamed("Level")->Get<Text>()->GetColor(), canyon.GetColor("Title"));
+    const auto finishLabels = Scenes::FindAll<ColoringTMP>();
+    ASSERT_FALSE(finishLabels.empty());
+    for (const auto& label : finishLabels) EXPECT_EQ(label->Get<Text>()->GetFont(), canyon.GetMaterialTMP("Finish"));
 }
 
 TEST_F(PaletteTest, EachSelectionLooksTheKeysUpAfresh) {

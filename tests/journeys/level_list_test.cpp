@@ -5,6 +5,7 @@
 #include "engine/render/camera.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/level_segments_config.h"
+#include "runner/levels/level_controller.h"
 #include "runner/levels/level_manager.h"
 #include "support/play_test.h"
 
@@ -114,6 +115,23 @@ TEST_F(GeneratedLevelJourney, ASegmentThatFailsToLoadLeavesRoadInItsPlace) {
     ReloadAfter(DESIGNED_LEVELS);
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sections/lost")));
     EXPECT_TRUE(bot.PlayLevel().won);
+}
+
+/// What a segment is, apart from where it comes from.
+auto Description(const SegmentLevelAddressable& segment) {
+    return std::tuple(segment.SegmentType(), segment.LenghtSegment(), segment.AssHealthSegment(),
+                      segment.StartEntrance(), segment.EndEntrance(), segment.IsAfterSegmentConnect());
+}
+
+TEST_F(GeneratedLevelJourney, EverySectionSaysWhatTheCatalogueSays) {
+    OpenLevelAfter(0);
+    for (const auto& segment : Assets::Load<LevelSegmentsConfig>("segments")->SegmentsFull()) {
+        const Ref<Object> laid = Instantiate(segment.SegmentPrefab().Load(), {.position = Vec3(1000, 0, 0)});
+        const Ref<SegmentLevel> own = laid->Get<SegmentLevel>();
+        ASSERT_TRUE(own) << laid->Name();
+        EXPECT_EQ(Description(*own), Description(segment)) << laid->Name();
+        laid->Destroy();
+    }
 }
 
 TEST_F(GeneratedLevelJourney, EverySegmentsFloorEndsWhereItsLengthAndKindSay) {

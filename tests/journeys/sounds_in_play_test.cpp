@@ -54,7 +54,7 @@ TEST_F(SoundsInPlayJourney, TheFirstLevelsSoundEveryMomentOfARun) {
              "trampoline",      "plus_size",       "minus_size",  "bricks",     "hitting_the_wall", "body_kick_1",
              "finish_blink",    "finish_hit_wall", "body_fall",   "fans",       "swoosh_to_battle", "wheel_of_power",
              "choice_of_power", "body_kick_2",     "body_kick_3", "happy_fans", "gate_reward",      "reward",
-             "try_skin",        "click_button",    "fail"}),
+             "try_skin",        "click_button",    "fail",        "fly"}),
         IsEmpty());
 }
 
