@@ -10,9 +10,12 @@
 #include "gym/battles/mini_game_results.h"
 #include "gym/battles/mini_game_zone.h"
 #include "gym/location/dashboard_trigger.h"
+#include "gym/location/location_events.h"
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/camera_tutorial_meta.h"
 #include "gym/staff/hero_stations.h"
+#include "platform/desktop/desktop_mediation.h"
+#include "platform/services.h"
 #include "runner/battle/fight_shimrea_mini_game_system.h"
 #include "runner/levels/level_manager.h"
 #include "screens/ads/advertising_adapter.h"
@@ -103,6 +106,19 @@ TEST_F(GymBattleJourney, ShortOfEnergyTheOfferCountsDownAndAVideoFillsExactlyThe
     EXPECT_NE(saved->SkinEnemy, Saves::SelectedStoreItem.Value());
     EXPECT_EQ(TextAt("Screen/BattleOffer/Card/Enemy/Health/Value"), std::to_string(saved->HealthEnemy));
     EXPECT_FALSE(TextAt("Screen/BattleOffer/Card/Difficulty").empty());
+}
+
+TEST_F(GymBattleJourney, EnergyThatCameBackDuringTheVideoIsKept) {
+    EnterWithEnergy(4);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Short") != nullptr; }));
+    Offer()->RestoreEnergyAds();
+    ASSERT_TRUE(RunUntil([] { return platform::Get<platform::DesktopMediation>().IsFullScreenAdOnScreen(); }));
+    LocationEvents::OnDebugUpdateEnergy(10);
+    ASSERT_TRUE(RunUntil([] { return !platform::Get<platform::DesktopMediation>().IsFullScreenAdOnScreen(); }, 10));
+    RunFor(1);
+    EXPECT_EQ(Energy(), 14) << "nothing was missing any more";
+    EXPECT_TRUE(Shown("Screen/BattleOffer/Card/Offer"));
 }
 
 TEST_F(GymBattleJourney, EnergyComesBackWhileTheGymIsOpenAndWhileItIsClosed) {
