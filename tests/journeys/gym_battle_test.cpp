@@ -24,6 +24,11 @@
 
 using namespace engine;
 using bot::GymVisitor;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
@@ -152,6 +157,8 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         EnterWithEnergy(40);
         const int coins = Saves::SoftCurrency.Value();
         const int points = (PlayerOnBoard() ? PlayerOnBoard()->Point : 100) + Saves::UnaccountedPoints.Value();
+        JournalReader journal;
+        journal.Take();
 
         ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
         ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
@@ -176,6 +183,18 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         }
         EXPECT_EQ(PlayerOnBoard()->Point, points) << "the board counts them at its next showing";
         EXPECT_EQ(Energy(), 40 - (each.battle == 0 ? 10 : 12));
+
+        const bool isAim = each.battle == 0;
+        const std::string duel = isAim ? "meta_double_tap_fight" : "meta_duel_fight";
+        const std::string result = std::string(isAim ? "double_" : "duel_") + (each.wins ? "win" : "lose");
+        EXPECT_THAT(journal.Peek(duel), ElementsAre(HasSubstr(R"("result":")" + result + '"')));
+        EXPECT_THAT(journal.Peek("meta_start_battle"), SizeIs(1));
+        EXPECT_THAT(journal.Peek(each.wins ? "meta_win_battle" : "meta_lose_battle"), SizeIs(1));
+        EXPECT_THAT(journal.Peek("get_coins_on_meta_win", "AppMetrica"), SizeIs(each.wins ? 1 : 0))
+            << "the wheel's video";
+        const std::string shown = each.wins ? "meta_battle_win" : "meta_battle_lose";
+        EXPECT_THAT(journal.Peek("screen_show"), AllOf(Contains(HasSubstr(R"("screen":"meta_battle")")),
+                                                       Contains(HasSubstr(R"("screen":")" + shown + '"'))));
     }
 }
 
