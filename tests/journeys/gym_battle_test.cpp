@@ -159,6 +159,12 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         const int points = (PlayerOnBoard() ? PlayerOnBoard()->Point : 100) + Saves::UnaccountedPoints.Value();
         JournalReader journal;
         journal.Take();
+        const auto videos = [] {
+            return std::ranges::count_if(platform::Get<platform::DesktopMediation>().Calls(), [](const auto& call) {
+                return call.starts_with("Show(") && call.ends_with(" meta_get_coins)");
+            });
+        };
+        const auto videosBefore = videos();
 
         ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
         ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
@@ -192,6 +198,7 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         EXPECT_THAT(journal.Peek(each.wins ? "meta_win_battle" : "meta_lose_battle"), SizeIs(1));
         EXPECT_THAT(journal.Peek("get_coins_on_meta_win", "AppMetrica"), SizeIs(each.wins ? 1 : 0))
             << "the wheel's video";
+        EXPECT_EQ(videos() - videosBefore, each.wins ? 1 : 0);
         const std::string shown = each.wins ? "meta_battle_win" : "meta_battle_lose";
         EXPECT_THAT(journal.Peek("screen_show"), AllOf(Contains(HasSubstr(R"("screen":"meta_battle")")),
                                                        Contains(HasSubstr(R"("screen":")" + shown + '"'))));
