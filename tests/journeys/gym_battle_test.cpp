@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
@@ -203,6 +204,37 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         EXPECT_THAT(journal.Peek("screen_show"), AllOf(Contains(HasSubstr(R"("screen":"meta_battle")")),
                                                        Contains(HasSubstr(R"("screen":")" + shown + '"'))));
     }
+}
+
+TEST_F(GymBattleJourney, AWinThatPassesAnOpponentMovesHerRowUpTheBoard) {
+    Serializer::Save(
+        ArenaRatingPanel::ARENA_SAVE,
+        ArenaRatingData{.LastSaveDashboard = Time::Wall(),
+                        .InfoHeroDatas = {{"Roxy", 110, "Enemy_1"}, {"PLAYER", 100, ""}, {"Dot", 50, ""}}});
+    EnterWithEnergy(40);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
+    ASSERT_TRUE(gym.Tap("Fight"));
+
+    const auto text = [](const Object& row, std::string_view path) { return row.Find(path)->Get<Text>()->GetText(); };
+    const auto places = [&] {
+        std::map<std::string, std::string> shown;
+        for (const auto& row : Scenes::FindAll<InfoHeroDashboardPanel>()) {
+            // The floating row, which carries her old row's content while it moves, has no name of its own.
+            if (!row->GetName().empty() && row->Owner().Find("Info/Place"))
+                shown[row->GetName()] = text(row->Owner(), "Info/Place");
+        }
+        return shown;
+    };
+    // The gate that follows hides the board as soon as her row has settled.
+    const std::map<std::string, std::string> settled{{"COPY", "#1"}, {"Roxy", "#2"}, {"Dot", "#3"}};
+    ASSERT_TRUE(bot.PlayUntil([&] { return places() == settled; }, 240)) << "her row gives way to a copy at her place";
+    const Ref<ArenaRatingPanel> board = Scenes::Find<ArenaRatingPanel>();
+    EXPECT_EQ(board->CurrentIndexPlayer(), 0);
+    EXPECT_EQ(board->CurrentPointPlayer(), 100 + Saves::UnaccountedPoints.Value());
+    EXPECT_EQ(text(*board->Owner().Find("View/Floating/Row"), "Info/Moved"), "+1") << "one place gained";
+    const Ref<Object> win = Scenes::Find<MiniGameWin>()->Owner();
+    EXPECT_TRUE(RunUntil([&] { return win->Find("Gate")->IsActive() && !win->Find("Board")->IsActive(); }, 3));
 }
 
 TEST_F(GymBattleJourney, PointsCountOnceAcrossARelaunch) {
