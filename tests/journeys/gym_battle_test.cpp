@@ -1,4 +1,5 @@
 #include <fstream>
+#include <map>
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
@@ -10,9 +11,12 @@
 #include "gym/battles/mini_game_results.h"
 #include "gym/battles/mini_game_zone.h"
 #include "gym/location/dashboard_trigger.h"
+#include "gym/location/location_events.h"
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/camera_tutorial_meta.h"
 #include "gym/staff/hero_stations.h"
+#include "platform/desktop/desktop_mediation.h"
+#include "platform/services.h"
 #include "runner/battle/fight_shimrea_mini_game_system.h"
 #include "runner/levels/level_manager.h"
 #include "screens/ads/advertising_adapter.h"
@@ -21,6 +25,11 @@
 
 using namespace engine;
 using bot::GymVisitor;
+using testing::AllOf;
+using testing::Contains;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::SizeIs;
 
 namespace {
 
@@ -105,6 +114,19 @@ TEST_F(GymBattleJourney, ShortOfEnergyTheOfferCountsDownAndAVideoFillsExactlyThe
     EXPECT_FALSE(TextAt("Screen/BattleOffer/Card/Difficulty").empty());
 }
 
+TEST_F(GymBattleJourney, EnergyThatCameBackDuringTheVideoIsKept) {
+    EnterWithEnergy(4);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Short") != nullptr; }));
+    Offer()->RestoreEnergyAds();
+    ASSERT_TRUE(RunUntil([] { return platform::Get<platform::DesktopMediation>().IsFullScreenAdOnScreen(); }));
+    LocationEvents::OnDebugUpdateEnergy(10);
+    ASSERT_TRUE(RunUntil([] { return !platform::Get<platform::DesktopMediation>().IsFullScreenAdOnScreen(); }, 10));
+    RunFor(1);
+    EXPECT_EQ(Energy(), 14) << "nothing was missing any more";
+    EXPECT_TRUE(Shown("Screen/BattleOffer/Card/Offer"));
+}
+
 TEST_F(GymBattleJourney, EnergyComesBackWhileTheGymIsOpenAndWhileItIsClosed) {
     EnterWithEnergy(40);
     RunFor(50.5);
@@ -136,6 +158,14 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         EnterWithEnergy(40);
         const int coins = Saves::SoftCurrency.Value();
         const int points = (PlayerOnBoard() ? PlayerOnBoard()->Point : 100) + Saves::UnaccountedPoints.Value();
+        JournalReader journal;
+        journal.Take();
+        const auto videos = [] {
+            return std::ranges::count_if(platform::Get<platform::DesktopMediation>().Calls(), [](const auto& call) {
+                return call.starts_with("Show(") && call.ends_with(" meta_get_coins)");
+            });
+        };
+        const auto videosBefore = videos();
 
         ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
         ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
@@ -160,7 +190,51 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         }
         EXPECT_EQ(PlayerOnBoard()->Point, points) << "the board counts them at its next showing";
         EXPECT_EQ(Energy(), 40 - (each.battle == 0 ? 10 : 12));
+
+        const bool isAim = each.battle == 0;
+        const std::string duel = isAim ? "meta_double_tap_fight" : "meta_duel_fight";
+        const std::string result = std::string(isAim ? "double_" : "duel_") + (each.wins ? "win" : "lose");
+        EXPECT_THAT(journal.Peek(duel), ElementsAre(HasSubstr(R"("result":")" + result + '"')));
+        EXPECT_THAT(journal.Peek("meta_start_battle"), SizeIs(1));
+        EXPECT_THAT(journal.Peek(each.wins ? "meta_win_battle" : "meta_lose_battle"), SizeIs(1));
+        EXPECT_THAT(journal.Peek("get_coins_on_meta_win", "AppMetrica"), SizeIs(each.wins ? 1 : 0))
+            << "the wheel's video";
+        EXPECT_EQ(videos() - videosBefore, each.wins ? 1 : 0);
+        const std::string shown = each.wins ? "meta_battle_win" : "meta_battle_lose";
+        EXPECT_THAT(journal.Peek("screen_show"), AllOf(Contains(HasSubstr(R"("screen":"meta_battle")")),
+                                                       Contains(HasSubstr(R"("screen":")" + shown + '"'))));
     }
+}
+
+TEST_F(GymBattleJourney, AWinThatPassesAnOpponentMovesHerRowUpTheBoard) {
+    Serializer::Save(
+        ArenaRatingPanel::ARENA_SAVE,
+        ArenaRatingData{.LastSaveDashboard = Time::Wall(),
+                        .InfoHeroDatas = {{"Roxy", 110, "Enemy_1"}, {"PLAYER", 100, ""}, {"Dot", 50, ""}}});
+    EnterWithEnergy(40);
+    ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+    ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
+    ASSERT_TRUE(gym.Tap("Fight"));
+
+    const auto text = [](const Object& row, std::string_view path) { return row.Find(path)->Get<Text>()->GetText(); };
+    const auto places = [&] {
+        std::map<std::string, std::string> shown;
+        for (const auto& row : Scenes::FindAll<InfoHeroDashboardPanel>()) {
+            // The floating row, which carries her old row's content while it moves, has no name of its own.
+            if (!row->GetName().empty() && row->Owner().Find("Info/Place"))
+                shown[row->GetName()] = text(row->Owner(), "Info/Place");
+        }
+        return shown;
+    };
+    // The gate that follows hides the board as soon as her row has settled.
+    const std::map<std::string, std::string> settled{{"COPY", "#1"}, {"Roxy", "#2"}, {"Dot", "#3"}};
+    ASSERT_TRUE(bot.PlayUntil([&] { return places() == settled; }, 240)) << "her row gives way to a copy at her place";
+    const Ref<ArenaRatingPanel> board = Scenes::Find<ArenaRatingPanel>();
+    EXPECT_EQ(board->CurrentIndexPlayer(), 0);
+    EXPECT_EQ(board->CurrentPointPlayer(), 100 + Saves::UnaccountedPoints.Value());
+    EXPECT_EQ(text(*board->Owner().Find("View/Floating/Row"), "Info/Moved"), "+1") << "one place gained";
+    const Ref<Object> win = Scenes::Find<MiniGameWin>()->Owner();
+    EXPECT_TRUE(RunUntil([&] { return win->Find("Gate")->IsActive() && !win->Find("Board")->IsActive(); }, 3));
 }
 
 TEST_F(GymBattleJourney, PointsCountOnceAcrossARelaunch) {

@@ -166,7 +166,8 @@ void BattlePanel::CheckEnergy() {
 }
 
 void BattlePanel::RestoreEnergy() {
-    _energyCounter->UpEnergy(Cost() - _energyCounter->GetEnergy());
+    // What came back by itself while the video played is kept: a restore never takes energy away.
+    _energyCounter->UpEnergy(std::max(0, Cost() - _energyCounter->GetEnergy()));
     CheckEnergy();
 }
 
