@@ -12,8 +12,11 @@ namespace {
 
 /// How far beyond the screen a target still counts as in view.
 constexpr Vec2 VIEW_MARGIN{130, 20};
-constexpr float EDGE_DISTANCE = 100;
+/// How far an off-screen pointer keeps from the edges: its ripple, at its widest, stays clear of them.
+constexpr float EDGE_DISTANCE = 110;
 constexpr float BANNER_HEIGHT = 150;
+/// The back button and the counters along the top, which the pointer must not cover.
+constexpr float TOP_BAR_HEIGHT = 200;
 
 }  // namespace
 
@@ -62,7 +65,7 @@ void Window_QuestPointer::LateUpdate() {
     } else {
         RotatePointerTowardsTargetPosition();
         point.x = Clamp(point.x, EDGE_DISTANCE, screen.x - EDGE_DISTANCE);
-        point.y = Clamp(point.y, BANNER_HEIGHT + EDGE_DISTANCE, screen.y - EDGE_DISTANCE);
+        point.y = Clamp(point.y, BANNER_HEIGHT + EDGE_DISTANCE, screen.y - TOP_BAR_HEIGHT - EDGE_DISTANCE);
     }
     pointerRectTransform->SetPosition(uiCamera ? uiCamera->ScreenToWorld(point) : point);
     pointerRectTransform->SetLocalPosition(pointerRectTransform->LocalPosition() * Vec3(1, 1, 0));
