@@ -28,12 +28,7 @@ public:
 
 private:
     void Settle(const std::string& name) {
-        _session.RunFor(SETTLE_SECONDS);
-        _session.drawsFrames = _session.TakesShots();
-        _session.Step();
-        _session.drawsFrames = false;
-        _session.Shot(fmt::format("debug_{:02}_{}", ++_pictures, name));
-        _session.Report({{"panel", name}});
+        _session.Settle(SETTLE_SECONDS, fmt::format("debug_{:02}_{}", ++_pictures, name), {{"panel", name}});
     }
 
     bool Tap(const char* control) {

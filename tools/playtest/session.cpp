@@ -60,6 +60,16 @@ void Session::Shot(std::string_view name) {
     if (TakesShots()) Screenshot(_given.shots / fmt::format("{}.png", name));
 }
 
+void Session::Settle(double seconds, std::string_view picture, const Json& step) {
+    RunFor(seconds);
+    // A video decodes only the frames that are drawn.
+    drawsFrames = TakesShots();
+    Step();
+    drawsFrames = false;
+    Shot(picture);
+    Report(step);
+}
+
 int Session::End(bool gotThere) {
     Quit();
     ReportErrors();

@@ -39,6 +39,8 @@ public:
     bool TakesShots() const { return !_given.shots.empty(); }
     /// Saves NAME.png, if pictures were asked for.
     void Shot(std::string_view name);
+    /// Lets a screen pop in for SECONDS, then draws one frame, saves it as PICTURE.png and reports STEP.
+    void Settle(double seconds, std::string_view picture, const Json& step);
     /// Quits the game and prints the last line. Gives the exit status.
     int End(bool gotThere);
 

@@ -53,13 +53,7 @@ public:
 
 private:
     void Settle(const std::string& name) {
-        _session.RunFor(SETTLE_SECONDS);
-        // A video decodes only the frames that are drawn.
-        _session.drawsFrames = _session.TakesShots();
-        _session.Step();
-        _session.drawsFrames = false;
-        _session.Shot(fmt::format("{:02}_{}", ++_pictures, name));
-        _session.Report({{"screen", name}});
+        _session.Settle(SETTLE_SECONDS, fmt::format("{:02}_{}", ++_pictures, name), {{"screen", name}});
     }
 
     /// After so many seconds, of a screen that changes too soon to settle.
