@@ -11,6 +11,8 @@ namespace {
 
 /// Pixels by which a coarser detail may stray from the whole.
 constexpr float DETAIL_TOLERANCE = 1;
+/// Texels of the shadow map, which the lighting blurs over more than one.
+constexpr float SHADOW_DETAIL_TOLERANCE = 2;
 
 /// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
 float PixelsAcross(const Model& model, const Pass& pass) {
@@ -31,14 +33,14 @@ float PixelsAcross(const Model& model, const Pass& pass) {
 }  // namespace
 
 template <class Filter>
-void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, bool shadows, Filter wanted) {
+void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted) {
     _pieces.clear();
     _vertices.clear();
     _indices.clear();
     for (Model* model : models) {
         const size_t piecesBefore = _pieces.size();
         Mesh& mesh = *model->GetMesh();
-        const float tolerance = mesh.CanBeSimplified() ? DETAIL_TOLERANCE / PixelsAcross(*model, pass) : 0;
+        const float tolerance = mesh.CanBeSimplified() ? pixels / PixelsAcross(*model, pass) : 0;
         for (size_t part = 0; part < model->PartCount(); ++part) {
             const Material& material = model->DrawnMaterial(part);
             if (!wanted(material)) continue;
@@ -134,7 +136,7 @@ void ModelPainter::DrawPieces(const Pass& pass) {
 }
 
 void ModelPainter::DrawOpaque(std::span<Model* const> models, const Pass& pass) {
-    Gather(models, pass, pass.worldToShadow.has_value(),
+    Gather(models, pass, DETAIL_TOLERANCE, pass.worldToShadow.has_value(),
            [](const Material& material) { return !material.IsTransparent(); });
     std::ranges::stable_sort(_pieces, {}, [](const Piece& piece) {
         return std::tuple(piece.material->Order(), piece.material->Serial(), piece.shadowed);
@@ -145,7 +147,7 @@ void ModelPainter::DrawOpaque(std::span<Model* const> models, const Pass& pass) 
 }
 
 void ModelPainter::DrawTransparent(std::span<Model* const> models, const Pass& pass) {
-    Gather(models, pass, false, [](const Material& material) { return material.IsTransparent(); });
+    Gather(models, pass, DETAIL_TOLERANCE, false, [](const Material& material) { return material.IsTransparent(); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -153,7 +155,8 @@ void ModelPainter::DrawTransparent(std::span<Model* const> models, const Pass& p
 }
 
 void ModelPainter::DrawShadows(std::span<Model* const> models, const Pass& fromLight) {
-    Gather(models, fromLight, false, [](const Material& material) { return material.CastsShadows(); });
+    Gather(models, fromLight, SHADOW_DETAIL_TOLERANCE, false,
+           [](const Material& material) { return material.CastsShadows(); });
     Project(fromLight);
     for (const Piece& piece : _pieces) AddFaces(piece, fromLight.Eye(), Faces::Back);
     if (_indices.empty()) return;
