@@ -1,5 +1,7 @@
 #include "engine/render/mesh.h"
 
+#include "engine/render/graphics.h"
+
 namespace engine {
 namespace {
 
@@ -9,6 +11,8 @@ constexpr int MOST_SEGMENTS = 128;
 
 /// Shapes that are written alike are one mesh.
 PerRun<std::map<std::string, Ref<Mesh>>> builtInShapes;
+/// The drawn frame in which a mesh last made its coarser details.
+PerRun<std::optional<std::int64_t>> lastSimplifiedIn;
 
 Ref<Material> MaterialFor(const gltf::Material& written) {
     if (Assets::FindFile(fmt::format("{}/{}.yaml", Material::FOLDER, written.name))) {
@@ -80,10 +84,23 @@ Mesh::Mesh(Geometry geometry) : Mesh(MeshData::From(std::move(geometry)), {}) {}
 
 Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _shape(std::move(shape)) {
     if (_shape.vertices.empty()) _shape.bounds = {};
+    _simplifiable = _shape.CanBeSimplified();
     for (const MeshData::Part& part : _shape.parts) {
         _materials.push_back(part.fileMaterial < 0 ? Material::Default()
                                                    : MaterialFor(fileMaterials[part.fileMaterial]));
     }
+}
+
+std::span<const std::uint32_t> Mesh::Triangles(size_t part, float tolerance) {
+    // Below this a coarser detail would hardly ever do.
+    constexpr float SMALLEST_WORTHWHILE = 1e-3f;
+    if (_simplifiable && !_simplified && tolerance >= SMALLEST_WORTHWHILE &&
+        std::exchange(*lastSimplifiedIn, Graphics::FramesDrawn()) != Graphics::FramesDrawn()) {
+        _shape.AddCoarserDetails();
+        _simplified = true;
+        _simplifiable = !std::ranges::all_of(_shape.parts, [](const auto& each) { return each.coarser.empty(); });
+    }
+    return _shape.Triangles(part, tolerance);
 }
 
 void Codec<Ref<Mesh>>::Read(Ref<Mesh>& value, const Data& data, const ReadContext&) {

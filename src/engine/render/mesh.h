@@ -20,8 +20,17 @@ public:
     const MeshData& Shape() const { return _shape; }
     const Ref<Material>& MaterialOf(size_t part) const { return _materials.at(part); }
 
+    /// Whether it has, or may yet get, coarser details to draw when it is small.
+    bool CanBeSimplified() const { return _simplifiable; }
+    /// The triangles of a part to draw where a stray of `tolerance`, as a share of the mesh's largest extent, would
+    /// not show. The first call that would take a coarser detail makes them all; one mesh does so in a drawn frame, so
+    /// that a crowd coming into view doesn't stall one, and until then the others give all their triangles.
+    std::span<const std::uint32_t> Triangles(size_t part, float tolerance);
+
 private:
     MeshData _shape;
+    bool _simplifiable = false;
+    bool _simplified = false;
     std::vector<Ref<Material>> _materials;
 };
 

@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include <meshoptimizer.h>
+
 namespace engine {
 namespace {
 
 constexpr float FULL_WEIGHT = 100;
+constexpr size_t FEWEST_TRIANGLES = 128;  ///< A part with fewer costs too little to be worth simplifying.
 
 MeshData::Part& PartFor(MeshData& mesh, int material) {
     const auto found = std::ranges::find(mesh.parts, material, &MeshData::Part::fileMaterial);
@@ -100,6 +103,42 @@ std::vector<Vertex> MeshData::Blended(std::span<const float> weights) const {
         }
     }
     return blended;
+}
+
+bool MeshData::CanBeSimplified() const {
+    return std::ranges::any_of(parts, [](const Part& part) { return part.indices.size() >= FEWEST_TRIANGLES * 3; });
+}
+
+void MeshData::AddCoarserDetails() {
+    constexpr float LARGEST_ERROR = 0.05f;
+    constexpr size_t STEPS = 3;  ///< Each halves the triangles.
+    for (Part& part : parts) {
+        part.coarser.clear();
+        if (part.indices.size() < FEWEST_TRIANGLES * 3) continue;
+        size_t wanted = part.indices.size();
+        for (size_t step = 0; step < STEPS; ++step) {
+            const std::vector<std::uint32_t>& finer = part.coarser.empty() ? part.indices : part.coarser.back().indices;
+            wanted = wanted / 6 * 3;
+            Detail detail{.indices = std::vector<std::uint32_t>(finer.size())};
+            detail.indices.resize(meshopt_simplify(detail.indices.data(), finer.data(), finer.size(),
+                                                   &vertices[0].position.x, vertices.size(), sizeof(Vertex), wanted,
+                                                   LARGEST_ERROR, 0, &detail.error));
+            // Stop where the surface can't lose a quarter of its triangles without straying too far.
+            if (detail.indices.empty() || detail.indices.size() * 4 > finer.size() * 3) break;
+            if (!part.coarser.empty()) detail.error = std::max(detail.error, part.coarser.back().error);
+            part.coarser.push_back(std::move(detail));
+        }
+    }
+}
+
+std::span<const std::uint32_t> MeshData::Triangles(size_t part, float tolerance) const {
+    const Part& whole = parts.at(part);
+    std::span<const std::uint32_t> chosen = whole.indices;
+    for (const Detail& detail : whole.coarser) {
+        if (detail.error > tolerance) break;
+        chosen = detail.indices;
+    }
+    return chosen;
 }
 
 glm::mat3 NormalMatrix(const glm::mat4& matrix) {

@@ -12,10 +12,17 @@ namespace engine {
 
 /// The vertices and triangles of a mesh, with what it takes to bend them.
 struct MeshData {
+    /// The same surface with fewer triangles, over the same vertices.
+    struct Detail {
+        std::vector<std::uint32_t> indices;
+        float error = 0;  ///< How far it strays from the full surface, as a share of the mesh's largest extent.
+    };
+
     /// The triangles of one material.
     struct Part {
         std::vector<std::uint32_t> indices;
-        int fileMaterial = -1;  ///< Its index in the file that the mesh came from.
+        int fileMaterial = -1;        ///< Its index in the file that the mesh came from.
+        std::vector<Detail> coarser;  ///< Ever fewer triangles. Empty unless `AddCoarserDetails` made some.
     };
 
     struct Influence {
@@ -49,6 +56,13 @@ struct MeshData {
 
     /// The vertices with the blend shapes applied; `weights` run from 0 to 100 and beyond.
     std::vector<Vertex> Blended(std::span<const float> weights) const;
+    /// Whether some part has enough triangles for `AddCoarserDetails` to simplify.
+    bool CanBeSimplified() const;
+    /// Gives each part with enough triangles simpler versions of itself, for when it is drawn small. Blend shapes and
+    /// bones bend them as they bend the whole, since they keep the same vertices.
+    void AddCoarserDetails();
+    /// The triangles to draw when a stray of `tolerance`, as a share of the mesh's largest extent, would not show.
+    std::span<const std::uint32_t> Triangles(size_t part, float tolerance) const;
 };
 
 /// Turns normals as `matrix` turns surfaces, and keeps their length about the same.

@@ -38,6 +38,41 @@ TEST(ShapeTest, SolidsFillTheirSizeAndAreClosedAndFaceOutwards) {
     }
 }
 
+TEST(ShapeTest, CoarserDetailsHaveEverFewerTrianglesOverTheSameVertices) {
+    MeshData shape = MeshData::From(MakeSphere(Vec3(2), 64));
+    ASSERT_TRUE(shape.CanBeSimplified());
+    shape.AddCoarserDetails();
+    const MeshData::Part& part = shape.parts[0];
+    ASSERT_GE(part.coarser.size(), 2u);
+    size_t finer = part.indices.size();
+    float error = 0;
+    for (const MeshData::Detail& detail : part.coarser) {
+        EXPECT_LE(detail.indices.size() * 4, finer * 3);
+        EXPECT_GE(detail.error, error);
+        EXPECT_LE(detail.error, 0.05f);
+        EXPECT_TRUE(std::ranges::all_of(detail.indices, [&](std::uint32_t i) { return i < shape.vertices.size(); }));
+        finer = detail.indices.size();
+        error = detail.error;
+    }
+    EXPECT_EQ(shape.Triangles(0, 0).size(), part.indices.size());
+    EXPECT_EQ(shape.Triangles(0, part.coarser[0].error).size(), part.coarser[0].indices.size());
+    EXPECT_EQ(shape.Triangles(0, 1).size(), part.coarser.back().indices.size());
+
+    // A box has too few triangles to be worth it.
+    EXPECT_FALSE(MeshData::From(MakeBox(Vec3(1), 0)).CanBeSimplified());
+}
+
+TEST_F(ModelTest, AMeshIsSimplifiedOnlyWhenDrawnSmall) {
+    Mesh sphere(MakeSphere(Vec3(2), 64));
+    Mesh ball(MakeSphere(Vec3(2), 64));
+    const size_t whole = sphere.Shape().parts[0].indices.size();
+    EXPECT_EQ(sphere.Triangles(0, 0).size(), whole);
+    EXPECT_TRUE(sphere.Shape().parts[0].coarser.empty());
+    EXPECT_LT(sphere.Triangles(0, 0.05f).size(), whole);
+    // One mesh a frame does the work, so a crowd that comes into view is simplified over several.
+    EXPECT_EQ(ball.Triangles(0, 0.05f).size(), whole);
+}
+
 TEST_F(ModelTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
     const auto first = Spawn("components: [{Model: {mesh: {box: 1}, material: [skirt, glass]}}]")->Get<Model>();
     const auto second = Instantiate(first);

@@ -7,19 +7,46 @@
 #include "engine/render/model.h"
 
 namespace engine {
+namespace {
+
+/// Pixels by which a coarser detail may stray from the whole.
+constexpr float DETAIL_TOLERANCE = 1;
+/// Texels of the shadow map, which the lighting blurs over more than one.
+constexpr float SHADOW_DETAIL_TOLERANCE = 2;
+
+/// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
+float PixelsAcross(const Model& model, const Pass& pass) {
+    const Bounds bounds = model.Model::WorldBounds();
+    Vec2 min(INFINITY);
+    Vec2 max(-INFINITY);
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec4 clip = pass.view.worldToClip * Vec4(Corner(bounds, corner), 1);
+        if (!(clip.w > 0)) return INFINITY;
+        const Vec2 at = Vec2(clip) / clip.w;
+        min = glm::min(min, at);
+        max = glm::max(max, at);
+    }
+    const Vec2 pixels = (max - min) * 0.5f * Vec2(pass.size);
+    return std::isnan(pixels.x + pixels.y) ? INFINITY : std::max(pixels.x, pixels.y);
+}
+
+}  // namespace
 
 template <class Filter>
-void ModelPainter::Gather(std::span<Model* const> models, bool shadows, Filter wanted) {
+void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted) {
     _pieces.clear();
     _vertices.clear();
     _indices.clear();
     for (Model* model : models) {
         const size_t piecesBefore = _pieces.size();
+        Mesh& mesh = *model->GetMesh();
+        const float tolerance = mesh.CanBeSimplified() ? pixels / PixelsAcross(*model, pass) : 0;
         for (size_t part = 0; part < model->PartCount(); ++part) {
             const Material& material = model->DrawnMaterial(part);
             if (!wanted(material)) continue;
             _pieces.push_back({model, part, &material, static_cast<std::uint32_t>(_vertices.size()),
-                               shadows && model->ReceivesShadows() && material.ReceivesShadows()});
+                               shadows && model->ReceivesShadows() && material.ReceivesShadows(),
+                               mesh.Triangles(part, tolerance)});
         }
         if (_pieces.size() == piecesBefore) continue;
         const auto vertices = model->WorldVertices();
@@ -45,7 +72,7 @@ void ModelPainter::Project(const Pass& pass) {
 }
 
 void ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces) {
-    const auto& source = piece.model->GetMesh()->Shape().parts[piece.part].indices;
+    const std::span<const std::uint32_t> source = piece.triangles;
     const bool wantsFacing = (faces == Faces::Front) != piece.model->IsMirrored();
     // A shader that works on single models may move their vertices.
     const bool anySize = piece.material->GetShader()->Source().perModel;
@@ -109,7 +136,8 @@ void ModelPainter::DrawPieces(const Pass& pass) {
 }
 
 void ModelPainter::DrawOpaque(std::span<Model* const> models, const Pass& pass) {
-    Gather(models, pass.worldToShadow.has_value(), [](const Material& material) { return !material.IsTransparent(); });
+    Gather(models, pass, DETAIL_TOLERANCE, pass.worldToShadow.has_value(),
+           [](const Material& material) { return !material.IsTransparent(); });
     std::ranges::stable_sort(_pieces, {}, [](const Piece& piece) {
         return std::tuple(piece.material->Order(), piece.material->Serial(), piece.shadowed);
     });
@@ -119,7 +147,7 @@ void ModelPainter::DrawOpaque(std::span<Model* const> models, const Pass& pass) 
 }
 
 void ModelPainter::DrawTransparent(std::span<Model* const> models, const Pass& pass) {
-    Gather(models, false, [](const Material& material) { return material.IsTransparent(); });
+    Gather(models, pass, DETAIL_TOLERANCE, false, [](const Material& material) { return material.IsTransparent(); });
     glEnable(GL_BLEND);
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glDepthMask(GL_FALSE);
@@ -127,7 +155,8 @@ void ModelPainter::DrawTransparent(std::span<Model* const> models, const Pass& p
 }
 
 void ModelPainter::DrawShadows(std::span<Model* const> models, const Pass& fromLight) {
-    Gather(models, false, [](const Material& material) { return material.CastsShadows(); });
+    Gather(models, fromLight, SHADOW_DETAIL_TOLERANCE, false,
+           [](const Material& material) { return material.CastsShadows(); });
     Project(fromLight);
     for (const Piece& piece : _pieces) AddFaces(piece, fromLight.Eye(), Faces::Back);
     if (_indices.empty()) return;

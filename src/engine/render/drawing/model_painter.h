@@ -15,7 +15,8 @@ class Model;
 ///
 /// Models keep their vertices in world space, so batching them is copying. Faces that point away or fall between
 /// pixels, as most of a distant prop's do, are left out here rather than by OpenGL: a software driver would first shade
-/// their vertices, on a single core.
+/// their vertices, on a single core. A model drawn small takes the coarsest detail of its mesh that strays from the
+/// whole by less than a pixel, or two texels of a shadow map.
 class ModelPainter {
 public:
     void DrawOpaque(std::span<Model* const> models, const Pass& pass);
@@ -36,6 +37,7 @@ private:
         const Material* material;
         std::uint32_t firstVertex;
         bool shadowed;
+        std::span<const std::uint32_t> triangles;  ///< Of the detail chosen.
     };
 
     struct Batch {
@@ -51,8 +53,9 @@ private:
         glm::ivec2 before;
     };
 
+    /// `pixels` is how far a coarser detail may stray from the whole, in pixels of the pass.
     template <class Filter>
-    void Gather(std::span<Model* const> models, bool shadows, Filter wanted);
+    void Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted);
     void Project(const Pass& pass);
     void AddFaces(const Piece& piece, glm::vec4 eye, Faces faces);
     void AddBatch(const Piece& piece, glm::vec4 eye, Faces faces, bool outline);
