@@ -21,5 +21,6 @@ Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();
 Command GymCommand();
+Command KillsCommand();
 
 }  // namespace playtest

@@ -13,6 +13,7 @@ std::vector<Command> AllCommands() {
     commands.push_back(TourCommand());
     commands.push_back(BenchCommand());
     commands.push_back(GymCommand());
+    commands.push_back(KillsCommand());
     return commands;
 }
 
