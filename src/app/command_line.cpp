@@ -33,6 +33,7 @@ CommandLine CommandLine::Parse(int argc, const char* const* argv) {
             "--size", [&](const std::string& text) { result.windowSize = ParseSize(text); },
             "The window's size (540x960)")
         ->type_name("WxH");
+    parser.add_flag("--debug", result.debug, "Shows the tester's panels and traces");
     try {
         parser.parse(argc, argv);
     } catch (const CLI::ParseError& outcome) {

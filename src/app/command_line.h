@@ -15,6 +15,8 @@ struct CommandLine {
     /// Empty for the user's own folder.
     std::filesystem::path dataDir;
     glm::ivec2 windowSize{540, 960};
+    /// Shows the tester's panels and traces, as a build for debugging always does.
+    bool debug = false;
 };
 
 }  // namespace app

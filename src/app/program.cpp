@@ -45,7 +45,8 @@ LaunchOptions ChooseOptions(const CommandLine& commandLine, const Clock& clock) 
     LaunchOptions options{.assetRoots = {binaries / "assets", binaries / "baked"},
                           .dataDir = commandLine.dataDir,
                           .clock = &clock,
-                          .seed = std::random_device()()};
+                          .seed = std::random_device()(),
+                          .debugBuild = commandLine.debug};
     if (options.dataDir.empty())
         options.dataDir = AdoptPath(SDL_GetPrefPath("", GAME_NAME), "A place to save progress");
 #ifndef NDEBUG

@@ -6,6 +6,12 @@
 #include "foundation/camera/camera_controller.h"
 #include "foundation/camera/camera_locks.h"
 #include "foundation/camera/camera_state_settings.h"
+#include "foundation/debug/custom_debug.h"
+#include "foundation/debug/debug_buttons.h"
+#include "foundation/debug/debug_pages.h"
+#include "foundation/debug/switch_camera_panel.h"
+#include "foundation/debug/test_gift_skin.h"
+#include "foundation/debug/timer_level_debug.h"
 #include "foundation/effects/effects.h"
 #include "foundation/events/game_events.h"
 #include "foundation/localization/language_fonts.h"
@@ -94,6 +100,14 @@ void RegisterHelpers(Application& application) {
     application.Register<RotateGift, RotateRectTransform>();
 }
 
+void RegisterDebugTools(Application& application) {
+    using namespace Shimrea;
+    application.Register<CustomDebug, ForceRewardedAds, AddDiamondCurrencyDebug, AddEnergyDebug>();
+    application.Register<AddUnaccountedPointsDebug, GenerateAnrDebugButton, AssSizeDebug, DebugLevel>();
+    application.Register<NextAnimationDebug, RestartGameDebug, VibroDebug, WinDebug>();
+    application.Register<TimerLevelDebug, TestGiftSkin, SwitchCameraPanel, DebugPages>();
+}
+
 }  // namespace
 
 void RegisterFoundation(Application& application) {
@@ -106,4 +120,5 @@ void RegisterFoundation(Application& application) {
     RegisterLanguages(application);
     RegisterHelpers(application);
     application.Register<Shimrea::NotificationsController>();
+    RegisterDebugTools(application);
 }

@@ -1,6 +1,12 @@
 #include "gym/gym.h"
 
+#include "gym/battles/arena_rating_panel.h"
+#include "gym/battles/battle_panel.h"
+#include "gym/battles/energy_counter.h"
 #include "gym/battles/hero_upgrades.h"
+#include "gym/battles/mini_game_events.h"
+#include "gym/battles/mini_game_results.h"
+#include "gym/battles/mini_game_zone.h"
 #include "gym/battles/reception_upgrades.h"
 #include "gym/location/build_button_component.h"
 #include "gym/location/dashboard_trigger.h"
@@ -53,6 +59,12 @@ void RegisterUpgrades(Application& application) {
     application.Register<UpgradeCoolerCapacity, UpgradePlayerBottleCapacity, UpgradePecentIncome, UpgradePecentSpeed>();
 }
 
+void RegisterBattles(Application& application) {
+    application.Register<EnergyCounter, BattlePanel, SkinChangeFight, BattleInfoTrigger, MiniGameZone>();
+    application.Register<MiniGameTutorial, MiniGameEvents, UIMiniGame, ReturnMetaGame, MiniGameWin, MiniGameLose>();
+    application.Register<ArenaRatingPanel, InfoHeroDashboardPanel>();
+}
+
 }  // namespace
 
 void RegisterGym(Application& application) {
@@ -60,4 +72,5 @@ void RegisterGym(Application& application) {
     RegisterSimulation(application);
     RegisterAvatar(application);
     RegisterUpgrades(application);
+    RegisterBattles(application);
 }

@@ -1,4 +1,5 @@
 #include "engine/physics/rigidbody.h"
+#include "engine/render/camera.h"
 #include "engine/render/particles.h"
 #include "engine/ui/canvas.h"
 #include "screens/menu/currency_counters.h"
@@ -94,6 +95,62 @@ TEST_F(EffectsTest, ExtraGravityDoublesAFallAndASleepingBodyHangs) {
     EXPECT_LT(plain->Velocity().y, -1);
     EXPECT_NEAR(heavy->Velocity().y, 2 * plain->Velocity().y, 0.01f);
     EXPECT_EQ(asleep->Position().y, 0);
+}
+
+TEST_F(EffectsTest, ABystanderSwaysALittleAndEachLinkOfHairBendsFurther) {
+    const Ref<Object> bystander = Spawn("components: [{PedastrianStatic: {speedFloat: 3}}]");
+    const Ref<Object> hair = Spawn(R"(
+children:
+  - {name: Link1, rotation: [10, 5, 0], children: [{name: Link2, components: [{Ponytail: {haer2: ..}}]}]}
+)");
+    float widest = 0;
+    Vec3 first = bystander->LocalEuler();
+    bool moved = false;
+    for (int frame = 0; frame < 60; ++frame) {
+        Step(1);
+        const Vec3 sway = glm::mod(bystander->LocalEuler() + 180.0f, 360.0f) - 180.0f;
+        widest = std::max({widest, std::abs(sway.x), std::abs(sway.z)});
+        moved = moved || bystander->LocalEuler() != first;
+        EXPECT_NEAR(sway.y, 0, 1e-3f);
+    }
+    EXPECT_TRUE(moved);
+    EXPECT_LE(widest, 2.001f);
+    EXPECT_GT(widest, 1);
+    EXPECT_NEAR(hair->Find("Link1/Link2")->LocalEuler().x, 30, 0.01f);
+    EXPECT_NEAR(hair->Find("Link1/Link2")->LocalEuler().y, 5, 0.01f);
+}
+
+TEST_F(EffectsTest, ASunOnTheScreensStandsWhereTheWorldCameraSeesItsParent) {
+    const Ref<Object> cameras = Spawn(R"(
+children:
+  - {name: World, position: [3, 2, -10], rotation: [10, 20, 0], components: [{Camera: {fieldOfView: 50}}]}
+  - {name: Screens, position: [0, -100, 0], components: [{Camera: {orthographic: true, orthographicSize: 5}}]}
+  - name: Spot
+    position: [20, 30, 80]
+    children: [{name: Sun, components: [{SunUI: {cameraUI: ../../Screens, cameraModel: ../../World}}]}]
+)");
+    Step(2);
+    const auto world = cameras->Find("World")->Get<Camera>();
+    const auto screens = cameras->Find("Screens")->Get<Camera>();
+    const Vec3 seen = world->WorldToViewport(cameras->Find("Spot")->Position());
+    const Vec3 shown = screens->WorldToViewport(cameras->Find("Spot/Sun")->Position());
+    EXPECT_NEAR(shown.x, seen.x, 1e-4f);
+    EXPECT_NEAR(shown.y, seen.y, 1e-4f);
+}
+
+TEST_F(EffectsTest, ASmoothFollowerRunsAheadOfItsBodyBetweenSteps) {
+    const Ref<Object> body = Spawn(R"(
+components: [{Rigidbody: {gravity: false}}, SphereCollider]
+children: [{name: Look, components: [SmoothFixedUpdate]}]
+)");
+    body->Get<Rigidbody>()->SetVelocity({4, 0, 0});
+    RunFor(0.5);
+    // Frames come faster than steps, yet the look moves on in every one of them.
+    for (int frame = 0; frame < 6; ++frame) {
+        const float before = body->Find("Look")->Position().x;
+        Step(1);
+        EXPECT_NEAR(body->Find("Look")->Position().x - before, 4 * static_cast<float>(FRAME), 1e-3f);
+    }
 }
 
 }  // namespace

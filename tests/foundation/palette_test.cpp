@@ -1,10 +1,12 @@
 #include "engine/render/environment.h"
 #include "engine/render/model.h"
+#include "foundation/palette/coloring.h"
 #include "foundation/palette/palitra_manager.h"
 #include "foundation/settings/game_settings.h"
 #include "support/play_test.h"
 
 using namespace engine;
+using ShimraManager::Palitra::PalitraAsset;
 using ShimraManager::Palitra::PalitraManager;
 
 namespace {
@@ -31,13 +33,25 @@ TEST_F(PaletteTest, PalettesTakeTurnsByCompletedLevels) {
 TEST_F(PaletteTest, TheLevelWearsItsPalette) {
     Assets::Load<GameSettings>("game")->SetChangePalitraEachLevels(1);
     OpenLevelAfter(1);
-    const auto& candy = *Assets::Load<ShimraManager::Palitra::PalitraAsset>("palettes/candy");
+    const auto& candy = *Assets::Load<PalitraAsset>("palettes/candy");
     EXPECT_EQ(Environment::Current().sky->AssetName(), "palettes/sky_candy");
     EXPECT_EQ(Environment::Current().fogColor, candy.ColorFog);
     EXPECT_EQ(Shader::Global("_ShadowColor"), candy.colorShadow.ToVec4());
     EXPECT_EQ(Road(), candy.GetMaterial("Track").front());
     EXPECT_EQ(Assets::Load<Material>("kerb")->GetColor("_Color"), candy.GetColor("Kerb"));
     EXPECT_EQ(Scenes::FindNamed("Landmark1")->Get<Model>()->GetMesh()->AssetName(), "props/cupcake");
+}
+
+TEST_F(PaletteTest, EachSelectionLooksTheKeysUpAfresh) {
+    Assets::Load<GameSettings>("game")->SetChangePalitraEachLevels(1);
+    OpenLevelAfter(0);
+    PalitraManager& manager = *PalitraManager::Instance();
+    const auto& kerb = *Scenes::Find<ShimraManager::Palitra::ColoringShader>();
+    for (const char* palette : {"palettes/tropics", "palettes/candy"}) {
+        EXPECT_EQ(manager.AddColoring(kerb), Assets::Load<PalitraAsset>(palette)->GetColor("Kerb")) << palette;
+        Saves::LevelComplete.Add(1);
+        GameEvents::OnGamePalitra();
+    }
 }
 
 TEST_F(PaletteTest, WithoutPalettesTheLevelKeepsItsOwnLook) {

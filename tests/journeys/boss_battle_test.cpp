@@ -7,6 +7,7 @@
 #include "screens/results/bonus_gate_win.h"
 #include "support/bot/basic_skills.h"
 #include "support/bot/battle_skills.h"
+#include "support/journal_reader.h"
 #include "support/screens_test.h"
 
 using namespace engine;
@@ -60,6 +61,8 @@ protected:
         return bot.PlayUntil([&] { return !girl && Bot::Girl(); });
     }
 
+    JournalReader journal;
+
     static FightShimreaSystem& Battle() { return *Scenes::Find<FightShimreaSystem>(); }
     static Shimrea::BonusGateWin& Wheel() { return *Scenes::Find<Shimrea::BonusGateWin>(); }
     static std::string EnemySkin() { return Battle().Enemy().Get<CharacterSkinController>()->CurrentSkinId(); }
@@ -85,6 +88,9 @@ TEST_F(BossBattleTest, TheThirdLevelEndsInABattleWhoseFirstWinIsMultipliedForFre
     EXPECT_NEAR(120 - Battle().Player().GetHP(), 22, 4);
 
     ASSERT_TRUE(PlayTo(PanelId::WinGate));
+    EXPECT_THAT(journal.Peek("boss_fight_result"),
+                testing::ElementsAre(R"(AppMetrica boss_fight_result {"boss_fight_butt":1})"));
+    EXPECT_THAT(journal.Take("level_finish"), testing::Contains(testing::HasSubstr(R"("result":"boss_win")")));
     EXPECT_EQ(Saves::LevelComplete.Value(), 3);
     EXPECT_EQ(Saves::SoftCurrency.Value(), coins + 100);
     EXPECT_EQ(CountShown("int_win"), 1);
@@ -107,8 +113,13 @@ TEST_F(BossBattleTest, BadTimingLosesEitherBattleAndGoodTimingThenWinsIt) {
         if (wins > 0) Launch();
         OpenLevelAfter(level - 1);
         FightIn(Form::Worst);
+        journal.Take();
         ASSERT_TRUE(bot.StartRun() && PlayTo(PanelId::LosePanel));
         EXPECT_EQ(Battle().GetFinishType(), kind);
+        const char* hand = kind == FinishType::PalmFight ? "boss_fight_hand" : "boss_fight_butt";
+        EXPECT_THAT(journal.Peek("boss_fight_result"),
+                    testing::ElementsAre(fmt::format(R"(AppMetrica boss_fight_result {{"{}":0}})", hand)));
+        EXPECT_THAT(journal.Take("level_finish"), testing::Contains(testing::HasSubstr("boss_not_defeated")));
         EXPECT_EQ(EnemySkin(), fmt::format("Enemy_{}", wins + 1));
         EXPECT_EQ(Battle().Player().GetHP(), 0);
         EXPECT_EQ(Saves::LevelComplete.Value(), level - 1);
@@ -131,10 +142,33 @@ TEST_F(BossBattleTest, AfterTwoSkippedVideosTheWheelPaysExactlyTheHammersThatItS
     EXPECT_EQ(Saves::HardCurrency.Value(), 2);
 
     Mediation().outcomes.clear();
+    journal.Take();
     ASSERT_TRUE(StopWheel(3) && ReachNextAttempt());
     EXPECT_EQ(CountShown("boss_get_hammers"), 3);
+    EXPECT_THAT(journal.Take("get_hammers_on_boss_defeated"),
+                testing::ElementsAre(R"(AppMetrica get_hammers_on_boss_defeated {"amount":3})",
+                                     R"(VantorAnalytics get_hammers_on_boss_defeated {"amount":3})"));
     EXPECT_EQ(Saves::HardCurrency.Value(), 6);
     EXPECT_EQ(Saves::SoftCurrency.Value(), 100);
+    EXPECT_EQ(Saves::LevelBossHammer.Value(), 1);
+}
+
+TEST_F(BossBattleTest, ARewardThatComesLongAfterItsVideoIsPaidWhereTheNeedleIsThenAndEndsTheScreen) {
+    Mediation().outcomes[AdFormat::Rewarded] = AdOutcome::LateReward;
+    Mediation().lateRewardDelay = 1.5f;
+    ASSERT_NO_FATAL_FAILURE(WinSecondBoss());
+    ASSERT_TRUE(StopWheel(3));
+    ASSERT_TRUE(RunUntil([] { return Wheel().IsSwinging() && !bot::IsCoveredByService(); }));
+    EXPECT_EQ(Saves::HardCurrency.Value(), 2);
+
+    ASSERT_TRUE(RunUntil([] { return Saves::HardCurrency.Value() > 2; }, 5));
+    EXPECT_FALSE(Wheel().IsSwinging());
+    const int hammers = Saves::HardCurrency.Value();
+    EXPECT_THAT(hammers, testing::AnyOf(4, 6, 10));
+    RunFor(1);
+    EXPECT_EQ(TextAt("BossWin/Pay/Amount"), std::to_string(hammers));
+    ASSERT_TRUE(ReachNextAttempt());
+    EXPECT_EQ(Saves::HardCurrency.Value(), hammers);
     EXPECT_EQ(Saves::LevelBossHammer.Value(), 1);
 }
 
@@ -149,6 +183,21 @@ TEST_F(BossBattleTest, WithoutVideosTheWheelStillStopsAndNoThanksLeadsOn) {
     ASSERT_TRUE(RunUntil([] { return Bot::Shows(PanelId::StartPanel); }));
     EXPECT_EQ(Saves::HardCurrency.Value(), 2);
     EXPECT_EQ(Saves::LevelBossHammer.Value(), 1);
+}
+
+TEST_F(BossBattleTest, WithTheInterstitialAfterTheWinTheFreeRewardClosesWithIt) {
+    std::ofstream(options.dataDir / "remote-config.json") << R"({"ad_placement": "int_after_win"})";
+    Saves::InterstitialAdsPlacementBeforeWin.SetValue("int_after_win");
+    ShortenLevels();
+    OpenLevelAfter(2);
+    FightIn(Form::Best);
+    ASSERT_TRUE(bot.StartRun() && PlayTo(PanelId::WinGate));
+    ASSERT_TRUE(StopWheel(5));
+    EXPECT_EQ(CountShown("complete_show_interstitial"), 0);
+
+    ASSERT_TRUE(ReachNextAttempt());
+    EXPECT_EQ(CountShown("complete_show_interstitial"), 1);
+    EXPECT_EQ(CountShown("int_win"), 0);
 }
 
 TEST_F(BossBattleTest, RemoteValuesChooseTheArenaAndItsDecoration) {

@@ -131,6 +131,24 @@ TEST_F(GymGuestsJourney, TimeAwayIsBoundedByTheWaterInTheCooler) {
     EXPECT_FALSE(Scenes::Find<AssistancePanel>());
 }
 
+TEST_F(GymGuestsJourney, AnAssistantHiredJustBeforeLeavingCollectsButCarriesNothing) {
+    SetTrainingSeconds(100);
+    Config().SetBottleMachineStart(2);
+    Config().SetNumberGuestStart(0);
+    Config().SetTimeBuy(30);
+    Serializer::Save(DATA_SESSION_END, SessionData{Ago(1000)});
+    Serializer::Save(DATA_AUPAIR_SAVE, AuPairData{Ago(1010)});
+    SaveGymWith(THREE_MACHINES);
+    OpenLevelAfter(LEVELS_FOR_ALL_ZONES);
+    ASSERT_TRUE(gym.Enter(false));
+    EXPECT_EQ(GuestCount(), 2u) << "the cooler's two bottles";
+    EXPECT_EQ(Cooler().NumberBottleInMachine()->GetText(), "0/6");
+    EXPECT_TRUE(Bills().empty());
+    ASSERT_TRUE(Scenes::Find<AssistancePanel>());
+    EXPECT_EQ(Scenes::Find<AssistancePanel>()->Dollars(), 2 * Income());
+    EXPECT_TRUE(Scenes::Find<AuPair>()->IsHired());
+}
+
 TEST_F(GymGuestsJourney, ASavedGuestGoesOnWhereSheWas) {
     SetTrainingSeconds(50);
     Serializer::Save(DATA_TRAINING_SAVE, SaveFacilityDatas{{{"Treadmill", Ago(20)}}});
@@ -214,6 +232,18 @@ TEST_F(GymGuestsJourney, TheAvatarTakesTheWholeCashHeap) {
     ASSERT_TRUE(gym.WalkTo(packs->Position()));
     EXPECT_EQ(packs->ChildCount(), 0);
     EXPECT_EQ(Saves::DollarCurrency.Value(), balance + 450);
+}
+
+TEST_F(GymGuestsJourney, ALoosePackGoesUpInSparklesAndPaysNothing) {
+    EnterWith(ONE_MACHINE);
+    const int balance = Saves::DollarCurrency.Value();
+    const Ref<Object> pack = Shown("PackMoney1");
+    ASSERT_TRUE(pack && Shown("PackMoney1/Pack"));
+    ASSERT_TRUE(gym.WalkTo(pack->Position()));
+    EXPECT_FALSE(Shown("PackMoney1/Pack"));
+    EXPECT_TRUE(Shown("PackMoney1/Burst"));
+    EXPECT_FALSE(pack->Get<Collider>()->IsEnabled());
+    EXPECT_EQ(Saves::DollarCurrency.Value(), balance);
 }
 
 }  // namespace

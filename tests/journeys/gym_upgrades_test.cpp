@@ -52,6 +52,9 @@ TEST_F(GymUpgradesJourney, TheReceptionSellsFourUpgradesForDollarsOrVideos) {
     WatchVideoAt("Reception/Panel/Cooler/Video");
     EXPECT_EQ(TextAt("Screen/Reception/Panel/Cooler/Bar/Label"), "10/24");
     EXPECT_EQ(JournalReader().Peek("meta_upgrade").size(), 5);
+    EXPECT_THAT(JournalReader().Peek("screen_show"),
+                testing::IsSupersetOf(
+                    {testing::HasSubstr(R"("screen":"meta")"), testing::HasSubstr(R"("screen":"meta_upgrade")")}));
     EXPECT_EQ(celebrations, 0);
 
     ASSERT_TRUE(gym.Tap("CloseButton"));
@@ -78,6 +81,9 @@ TEST_F(GymUpgradesJourney, TheStationsSellTheHerosUpgradesAndOfferAVideoWhenDoll
     EXPECT_EQ(TextAt("Stations/Damage/Sign/Value"), "24");
     EXPECT_EQ(TextAt("Stations/Health/Sign/Value"), "120");
     EXPECT_EQ(Saves::DollarCurrency.Value(), 0);
+    EXPECT_THAT(JournalReader().Peek("screen_show"),
+                testing::ElementsAre(testing::HasSubstr("main"), testing::HasSubstr(R"("screen":"meta",)"),
+                                     testing::HasSubstr("meta_upgrade"), testing::HasSubstr("meta_upgrade")));
 }
 
 TEST_F(GymUpgradesJourney, AnUpgradeAtItsMaximumOffersNothing) {

@@ -2,6 +2,7 @@
 #include <set>
 
 #include "engine/physics/physics.h"
+#include "engine/render/camera.h"
 #include "foundation/events/game_events.h"
 #include "foundation/settings/level_segments_config.h"
 #include "runner/levels/level_manager.h"
@@ -9,6 +10,8 @@
 
 using namespace engine;
 using bot::Bot;
+using testing::ElementsAre;
+using testing::HasSubstr;
 
 namespace {
 
@@ -68,8 +71,16 @@ protected:
 TEST_F(GeneratedLevelJourney, ALostLevelComesBackUnchangedAndAWonOneDoesNot) {
     OpenFirstGenerated();
     const auto first = Parts();
+    // Nor does the replay touch what the generator remembers for the levels to come.
+    auto& config = *Assets::Load<LevelSegmentsConfig>("segments");
+    const auto uses = config.UseTypeSegment();
+    const auto fresh = config.SegmentsNew();
+    const auto used = config.Segments();
     ReloadAfter(DESIGNED_LEVELS);
     EXPECT_EQ(Parts(), first);
+    EXPECT_EQ(config.UseTypeSegment(), uses);
+    EXPECT_EQ(config.SegmentsNew(), fresh);
+    EXPECT_EQ(config.Segments(), used);
 
     ASSERT_TRUE(bot.PlayLevel().won);
     EXPECT_NE(Parts(), first);
@@ -85,25 +96,70 @@ TEST_F(GeneratedLevelJourney, SheStandsOnARaisedStart) {
     ReloadAfter(DESIGNED_LEVELS + 1);
     RunFor(1);
     EXPECT_NEAR(GirlPosition().y, 7.2f, 0.1f);
+    // The camera came up with her: she is in the lower middle of the picture, not off its top.
+    const Vec3 seen = Camera::Main()->WorldToViewport(GirlPosition());
+    EXPECT_THAT(seen.x, testing::AllOf(testing::Gt(0.3f), testing::Lt(0.7f)));
+    EXPECT_THAT(seen.y, testing::AllOf(testing::Gt(0.1f), testing::Lt(0.6f)));
     EXPECT_TRUE(bot.PlayLevel().won);
 }
 
-TEST_F(GeneratedLevelJourney, EverySegmentsFloorEndsWhereItsLengthSays) {
+TEST_F(GeneratedLevelJourney, ASegmentThatFailsToLoadLeavesRoadInItsPlace) {
+    OpenFirstGenerated();
+    const auto config = Assets::Load<LevelSegmentsConfig>("segments");
+    const auto lost = Decode<SegmentLevelAddressable>(
+        Data::ParseYaml("{_segmentPrefab: sections/lost, _segmentType: Eats, _lenghtSegment: 3}", "lost"));
+    config->SegmentsLastLevel() = {
+        {config->StartSegment().front().SegmentLevelStart}, {lost}, {config->FinishConnect()}};
+
+    ReloadAfter(DESIGNED_LEVELS);
+    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("sections/lost")));
+    EXPECT_TRUE(bot.PlayLevel().won);
+}
+
+TEST_F(GeneratedLevelJourney, EverySegmentsFloorEndsWhereItsLengthAndKindSay) {
     OpenLevelAfter(0);
     const Vec3 aside{1000, 0, 0};
-    for (const auto& segment : Assets::Load<LevelSegmentsConfig>("segments")->SegmentsFull()) {
+    const LayerMask floors = Girl().GetLayerMask();
+    // The highest road across the lane, so that a hole in the middle or a bridge at one side doesn't count.
+    const auto heightAt = [&](float z) {
+        float top = -100;
+        for (const float x : {-1.5f, 0.0f, 1.5f}) {
+            const auto hit = Physics::CastRay(aside + Vec3(x, 30, z), -UP, 60, floors, Triggers::Ignore);
+            if (hit) top = std::max(top, hit->point.y);
+        }
+        return top;
+    };
+    struct Piece {
+        SegmentLevelAddressable segment;
+        int tiles;
+        bool isStart;
+    };
+    std::vector<Piece> pieces;
+    const auto config = Assets::Load<LevelSegmentsConfig>("segments");
+    std::vector<SegmentLevelAddressable> laidAfter = config->SegmentsFull();
+    laidAfter.push_back(config->SegmentConnect());
+    laidAfter.push_back(config->FinishConnect());
+    for (const auto& segment : laidAfter) pieces.push_back({segment, segment.LenghtSegment(), false});
+    // A start covers one tile more than its length, the one that she stands on, and a raised one is lifted whole.
+    for (const StartSegmentInfo& start : config->StartSegment()) {
+        pieces.push_back({start.SegmentLevelStart, start.SegmentLevelStart.LenghtSegment() + 1, true});
+    }
+    for (const auto& [segment, tiles, isStart] : pieces) {
         const Ref<Object> laid = Instantiate(segment.SegmentPrefab().Load(), {.position = aside});
         Step();
         float from = 0;
         float to = 0;
-        for (const auto& floor :
-             Physics::Overlapping({.center = aside, .halfSize = {10, 20, 200}}, Girl().GetLayerMask())) {
+        for (const auto& floor : Physics::Overlapping({.center = aside, .halfSize = {10, 20, 200}}, floors)) {
             from = std::min(from, floor->WorldBounds().min.z);
             to = std::max(to, floor->WorldBounds().max.z);
         }
-        // The corner of a ramp's slab juts out a little.
-        EXPECT_NEAR(from, -TILE / 2, 0.35f) << laid->Name();
-        EXPECT_NEAR(to, TILE * (static_cast<float>(segment.LenghtSegment()) - 0.5f), 0.35f) << laid->Name();
+        const float end = TILE * (static_cast<float>(tiles) - 0.5f);
+        // The corner of a ramp's slab juts out a little, and a start reaches back behind the girl.
+        EXPECT_NEAR(isStart ? std::max(from, -TILE / 2) : from, -TILE / 2, 0.35f) << laid->Name();
+        EXPECT_NEAR(to, end, 0.35f) << laid->Name();
+        const SegmentType type = isStart ? SegmentType::Start : segment.SegmentType();
+        EXPECT_NEAR(heightAt(-TILE / 2 + 0.05f), type == SegmentType::Down ? 7.2f : 0, 0.05f) << laid->Name();
+        EXPECT_NEAR(heightAt(end - 0.05f), type == SegmentType::Up ? 7.2f : 0, 0.05f) << laid->Name();
         laid->Destroy();
         Step();
     }

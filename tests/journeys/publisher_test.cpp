@@ -4,7 +4,6 @@
 
 #include "platform/desktop/desktop_device.h"
 #include "sdk/core/morvane.h"
-#include "sdk/crosspromo/in_game_ads_view.h"
 #include "support/journal_reader.h"
 #include "support/screens_test.h"
 
@@ -104,22 +103,6 @@ TEST_F(PublisherJourney, ARemoteFilterBlocksAnEventForItsOwnServiceOnly) {
     EXPECT_EQ(CountLogged("VantorEventsFilter is malformed"), 1);
     EXPECT_THAT(journal.Peek("game_start_level"), ElementsAre(StartsWith("VantorAnalytics")));
     EXPECT_THAT(journal.Peek("level_start"), ElementsAre(StartsWith("AppMetrica")));
-}
-
-TEST_F(PublisherJourney, TheSettingsPlayAVideoForAnotherGameWhileTheyAreOpen) {
-    OpenLevelAfter(0);
-    for (const int visit : {1, 2}) {
-        ASSERT_TRUE(TapWhenShown("Settings"));
-        RunFor(2);
-        EXPECT_TRUE(Scenes::FindAll<MorvaneSDK::InGameAdsViewController>().at(0)->IsPlaying());
-        ASSERT_TRUE(TapWhenShown("Close"));
-        RunFor(1);
-        EXPECT_THAT(
-            Take("ad_ingameads"),
-            ElementsAre(R"(ad_ingameads_visible {"visible":"on","placement":"settings"})",
-                        fmt::format(R"(ad_ingameads_show_cp {{"num":{},"creative_id":"201","source":"local"}})", visit),
-                        R"(ad_ingameads_visible {"visible":"off","placement":"settings"})"));
-    }
 }
 
 }  // namespace

@@ -36,6 +36,7 @@ TEST_F(SkinsTest, EverySkinCanBeWornAndGrows) {
         if (!std::isupper(skin.front())) continue;
         Wear(skin);
         EXPECT_EQ(Girl().ToSkinController().CurrentSkinId(), skin);
+        EXPECT_EQ(Rig().GetMainRenderer()->Owner().GetLayer(), Layer::Named("Player")) << skin;
         const int sizeShape = Rig().GetMainRenderer()->BlendShapeCount() - 1;
         GrowTo(30);
         EXPECT_NEAR(Shape(sizeShape), 89, 2) << skin;

@@ -1,6 +1,7 @@
 #include <fstream>
 
 #include "screens/ads/reward_buttons.h"
+#include "screens/results/bonus_gate_win.h"
 #include "screens/results/gameplay_win_panel.h"
 #include "screens/results/lose_screen.h"
 #include "screens/results/sequences.h"
@@ -28,6 +29,33 @@ protected:
         return RunUntil([&] { return IsShown(path); }, 5);
     }
 };
+
+TEST(WheelSectorTest, TheNeedleFindsItsSectorAndAFourthMarkerCrossesTheLowestTwoMultipliers) {
+    using Shimrea::WheelSector;
+    struct Case {
+        std::vector<float> angles;
+        float arrow;
+        std::optional<WheelSector> sector;
+    };
+    const std::vector<float> three{84, 21, -21};
+    const std::vector<float> four{84, 30, 0, -40};
+    for (const Case& each : {
+             Case{three, 70, WheelSector{0, 0}},
+             Case{three, 90, WheelSector{0, 0}},
+             Case{three, 0, WheelSector{1, 1}},
+             Case{three, -78, WheelSector{2, 2}},
+             Case{three, 21, std::nullopt},
+             Case{three, -21, std::nullopt},
+             Case{four, 50, WheelSector{0, 0}},
+             Case{four, 10, WheelSector{1, 1}},
+             Case{four, -20, WheelSector{3, 2}},
+             Case{four, -60, WheelSector{2, 3}},
+             Case{four, 0, std::nullopt},
+         }) {
+        SCOPED_TRACE(fmt::format("{} markers, needle at {}", each.angles.size(), each.arrow));
+        EXPECT_EQ(Shimrea::WheelSectorAt(each.arrow, each.angles), each.sector);
+    }
+}
 
 TEST_F(ResultsTest, AWinPaysAtOnceAndAVideoTriplesIt) {
     WinAfter(1, 120);

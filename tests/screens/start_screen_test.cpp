@@ -1,6 +1,7 @@
 #include "engine/animation/animator.h"
 #include "foundation/utils/money_format.h"
 #include "screens/menu/start_game_logic.h"
+#include "support/journal_reader.h"
 #include "support/screens_test.h"
 
 using namespace engine;
@@ -76,6 +77,14 @@ TEST_F(StartScreenTest, WithoutInstantStartOnlyAWholeTapAfterTheBlockCounts) {
     EXPECT_EQ(*starts, 1);
 }
 
+TEST_F(StartScreenTest, TheHammersShowOnlyOnceTheBossesPayThem) {
+    OpenLevelAfter(4);
+    EXPECT_FALSE(IsShown("Start/Top/Hammers"));
+    EXPECT_TRUE(IsShown("Start/Top/Coins"));
+    Saves::LevelComplete.Add(1);
+    EXPECT_TRUE(IsShown("Start/Top/Hammers"));
+}
+
 TEST_F(StartScreenTest, CountersFollowTheirBalancesEvenWhileHidden) {
     const auto counters = Spawn(
         "children: [{template: ui/parts/coins}, {template: ui/parts/hammers}, "
@@ -92,6 +101,27 @@ TEST_F(StartScreenTest, CountersFollowTheirBalancesEvenWhileHidden) {
     std::vector<std::string> labels;
     for (const auto& text : counters->GetAllInChildren<Text>(Inactive::Include)) labels.push_back(text->GetText());
     EXPECT_THAT(labels, testing::ElementsAre("99999", "10k", "100k"));
+}
+
+TEST_F(StartScreenTest, AnUpgradeIsBoughtWithCoinsOrWithOneVideoALevel) {
+    JournalReader journal;
+    OpenLevelAfter(0);
+    EXPECT_FALSE(IsShown("Start/Upgrades/PushForce/Video")) << "the dearer one offers the video";
+    ASSERT_TRUE(bot.TapNamed("Video"));
+    RunFor(WHOLE_VIDEO);
+    EXPECT_EQ(Saves::LevelUpgradeWalls.Value(), 2);
+    EXPECT_EQ(CountShown("skill_distance_upgrade"), 1);
+    EXPECT_TRUE(IsHeard("upgrade"));
+    EXPECT_FALSE(IsShown("Start/Upgrades/Walls/Video") || IsShown("Start/Upgrades/PushForce/Video"));
+
+    Saves::SoftCurrency.SetValue(250);
+    ASSERT_TRUE(bot.TapNamed("PushForce"));
+    EXPECT_EQ(Saves::LevelUpgradePushForce.Value(), 2);
+    EXPECT_EQ(Saves::SoftCurrency.Value(), 50);
+    EXPECT_THAT(journal.Peek("upgrade"),
+                testing::ElementsAre(
+                    R"(AppMetrica upgrade {"skill_name":"distance","skill_level_number":2,"skill_pay_type":"ads"})",
+                    R"(AppMetrica upgrade {"skill_name":"damage","skill_level_number":2,"skill_pay_type":"coins"})"));
 }
 
 TEST(MoneyFormatTest, ShortensWithExactRounding) {

@@ -21,6 +21,8 @@ Command LevelsCommand();
 Command MonkeyCommand();
 Command TourCommand();
 Command GymCommand();
+Command DebugCommand();
+Command HoldingCommand();
 Command KillsCommand();
 
 }  // namespace playtest

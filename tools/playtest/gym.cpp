@@ -1,10 +1,18 @@
+#include <array>
+
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "foundation/startup/game_settings_manager.h"
+#include "gym/battles/battle_panel.h"
+#include "gym/battles/energy_counter.h"
 #include "gym/location/building_component.h"
+#include "gym/location/builnding.h"
 #include "gym/simulation/bunch_of_money_storage.h"
+#include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/au_pair.h"
+#include "gym/staff/hero_stations.h"
 #include "gym/staff/hire_zone.h"
+#include "gym/staff/player_meta_controller.h"
 #include "gym/staff/reception.h"
 #include "gym/staff/water_machine.h"
 #include "gym/tutorial_steps.h"
@@ -24,6 +32,41 @@ constexpr double SECONDS_OF_SAVING = 120;
 /// Longer than a pause of the supply and the walk from the street together.
 constexpr double STALL_SECONDS = 60;
 constexpr double IDLE_SECONDS = 3;
+/// The dearest battle of the list.
+constexpr int ENERGY_FOR_ANY_BATTLE = 20;
+/// Enough for the panel to slide in, or for a video and its reward.
+constexpr double UPGRADE_SECONDS = 20;
+
+/// One of the gym's upgrades, and what it changes, read where the game uses it.
+struct Upgrade {
+    std::string_view name;
+    std::string_view row;  ///< Its row on the gym's screen.
+    float (*effect)();
+};
+
+const GameHandleMeta& Root() {
+    return *GameHandleMeta::Instance();
+}
+
+constexpr std::array RECEPTION_UPGRADES{
+    Upgrade{"cooler", "Reception/Panel/Cooler",
+            [] { return static_cast<float>(Scenes::Find<WaterMachine>()->MaxBottle()); }},
+    Upgrade{"carry", "Reception/Panel/Carry",
+            [] { return static_cast<float>(GymVisitor::Avatar()->Inventory()->Capacity()); }},
+    Upgrade{"income", "Reception/Panel/Income", [] { return Root().GetIncomeLocation(); }},
+    Upgrade{"speed", "Reception/Panel/Speed",
+            [] { return GymVisitor::Building("Treadmill")->Builnding()->TimeBusy(); }},
+};
+constexpr Upgrade DAMAGE_UPGRADE{"damage", "HeroUpgrades/Damage/Card",
+                                 [] { return static_cast<float>(Root().GetDamageLocation()); }};
+constexpr Upgrade HEALTH_UPGRADE{"health", "HeroUpgrades/Health/Card",
+                                 [] { return static_cast<float>(Root().GetHealthLocation()); }};
+
+/// The object at this path below the gym's screen, if it shows.
+Ref<Object> OnScreen(std::string_view path) {
+    const auto found = GymVisitor::Avatar()->GetScene()->Root().Find(fmt::format("Screen/{}", path));
+    return found && found->IsActiveInHierarchy() ? found : nullptr;
+}
 
 /// Measures how long nobody takes a bottle although there is water and a free machine.
 class StallWatch {
@@ -63,7 +106,7 @@ public:
         _session.bot.onTurn = [this] {
             if (GymVisitor::Avatar()) _watch.Look(Now());
         };
-        bool isGoing = Did("tutorial", FollowTutorial());
+        bool isGoing = Did("tutorial", FollowTutorial()) && Did("upgrades", BuyEveryUpgrade());
         while (isGoing && Now() < _start + minutes * 60) isGoing = DoNextThing() && _watch.Longest() < STALL_SECONDS;
         _session.bot.onTurn = {};
 
@@ -72,7 +115,10 @@ public:
         _session.summary = {{"fully_built", isComplete},
                             {"longest_wait_seconds", RoundToInt(_watch.Longest())},
                             {"dollars_earned", Saves::DollarCurrencyFull.Value()},
-                            {"hires", Saves::BuyAssistance.Value()}};
+                            {"hires", Saves::BuyAssistance.Value()},
+                            {"upgrades", _upgrades},
+                            {"battles_won", _battlesWon},
+                            {"battles_lost", _battlesLost}};
         return isGoing && (isComplete || minutes < MINUTES_TO_BUILD_ALL);
     }
 
@@ -133,10 +179,57 @@ private:
         if (cooler->NumberBottle() < cooler->MaxBottle() / 3) return Carry() || Did("carry", false);
         if (!BunchOfMoneyStorage::Instance()->GetSaveData().DollarDataList.empty())
             return _gym.CollectBill() || Did("collect", false);
+        if (IsBattleDue()) return Fight();
         return _session.bot.PlayUntil([this, end = Now() + IDLE_SECONDS] { return Now() >= end; });
     }
 
     bool Carry() { return _gym.FetchBottles() && _gym.DeliverBottles(); }
+
+    /// Once the zone is open, whenever there is energy for a battle and none has been fought for a while.
+    bool IsBattleDue() const {
+        if (Saves::BuildTutorialMiniGame.Value() < BattleStep::GO_TO_ZONE || Now() < _lastBattle + SECONDS_OF_SAVING)
+            return false;
+        return Scenes::Find<EnergyCounter>()->GetEnergy() >= ENERGY_FOR_ANY_BATTLE;
+    }
+
+    bool Fight() {
+        const int won = Saves::LevelWinMiniGame.Value();
+        const bool isBack = _gym.Battle();
+        _lastBattle = Now();
+        ++(Saves::LevelWinMiniGame.Value() > won ? _battlesWon : _battlesLost);
+        return Did("battle", isBack);
+    }
+
+    /// Buys each of the six once, for a video when one is offered and for dollars otherwise, and sees it work.
+    bool BuyEveryUpgrade() {
+        if (!_gym.WalkInto(*Scenes::Find<ReceptionInfo>()) ||
+            !_session.bot.PlayUntil([] { return static_cast<bool>(OnScreen("Reception")); }, UPGRADE_SECONDS)) {
+            return false;
+        }
+        _session.RunFor(0.5);
+        _session.Shot("gym_reception");
+        for (const Upgrade& upgrade : RECEPTION_UPGRADES) {
+            if (!BuyOnce(upgrade)) return false;
+        }
+        if (!_gym.Tap("CloseButton")) return false;
+
+        return _gym.WalkInto(*Scenes::Find<DamageUpdateTrigger>()) && BuyOnce(DAMAGE_UPGRADE) &&
+               _gym.WalkInto(*Scenes::Find<HealthUpdateTrigger>()) && BuyOnce(HEALTH_UPGRADE);
+    }
+
+    bool BuyOnce(const Upgrade& upgrade) {
+        const float before = upgrade.effect();
+        const auto tap = [&](std::string_view button) {
+            const Ref<Object> shown = OnScreen(fmt::format("{}/{}", upgrade.row, button));
+            return shown && _session.bot.Game().TapOn(shown);
+        };
+        // A reception row always offers its video, a hero's row only when dollars are short.
+        const bool isTapped = _session.bot.PlayUntil([&] { return tap("Video") || tap("Buy"); }, UPGRADE_SECONDS);
+        const bool isChanged =
+            isTapped && _session.bot.PlayUntil([&] { return upgrade.effect() != before; }, UPGRADE_SECONDS);
+        _upgrades[upgrade.name] = {before, upgrade.effect()};
+        return Did(upgrade.name, isChanged);
+    }
 
     bool Build(const EntityData& entity) {
         const bool isBuilt = _gym.Build(entity.Name());
@@ -157,9 +250,13 @@ private:
     Session& _session;
     GymVisitor _gym{_session.bot};
     StallWatch _watch;
+    Json _upgrades = Json::object();  ///< Each one's effect, before and after.
     double _start = Now();
     double _lastBuild = _start;
+    double _lastBattle = _start;
     int _builds = 0;
+    int _battlesWon = 0;
+    int _battlesLost = 0;
 };
 
 bool PlayGym(Session& session, const std::vector<int>& arguments) {
@@ -169,7 +266,10 @@ bool PlayGym(Session& session, const std::vector<int>& arguments) {
 }  // namespace
 
 Command GymCommand() {
-    return {"gym", "Plays the gym from its tutorial on: builds, carries, collects and hires", {"MINUTES"}, PlayGym};
+    return {"gym",
+            "Plays the gym from its tutorial on: builds, upgrades, carries, collects, hires and battles",
+            {"MINUTES"},
+            PlayGym};
 }
 
 }  // namespace playtest

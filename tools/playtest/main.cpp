@@ -13,6 +13,8 @@ std::vector<Command> AllCommands() {
     commands.push_back(TourCommand());
     commands.push_back(BenchCommand());
     commands.push_back(GymCommand());
+    commands.push_back(DebugCommand());
+    commands.push_back(HoldingCommand());
     commands.push_back(KillsCommand());
     return commands;
 }
@@ -37,6 +39,7 @@ int main(int argc, char** argv) try {
     parser.add_option("--shots", options.shots, "Where pictures go (none are taken)")->type_name("DIR");
     parser.add_option("--size", options.size, "Of the screen (540x960)")->delimiter('x')->type_name("WxH");
     parser.add_option("--locale", options.locale, "The device's language (en)")->type_name("CODE");
+    parser.add_flag("--debug", options.debug, "With the tester's panels");
 
     const std::vector<Command> commands = AllCommands();
     std::vector<std::vector<int>> arguments(commands.size());

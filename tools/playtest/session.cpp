@@ -18,6 +18,7 @@ void Print(const Json& line) {
 
 Session::Session(const Options& given) : _given(given) {
     options.seed = given.seed;
+    options.debugBuild = given.debug;
     if (!given.dataDir.empty()) options.dataDir = given.dataDir;
     std::filesystem::create_directories(options.dataDir);
     if (TakesShots()) std::filesystem::create_directories(_given.shots);

@@ -20,6 +20,7 @@ struct Options {
     std::uint64_t seed = 1;
     std::array<int, 2> size{540, 960};  ///< Of the screen, in device pixels.
     std::string locale = "en";          ///< The device's.
+    bool debug = false;                 ///< With the tester's panels.
 };
 
 /// The game, the bot and the report of one command.

@@ -3,7 +3,13 @@
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "foundation/ui/ui.h"
+#include "gym/battles/battle_panel.h"
+#include "gym/battles/mini_game_results.h"
+#include "gym/location/dashboard_trigger.h"
 #include "gym/staff/reception.h"
+#include "gym/tutorial_steps.h"
+#include "runner/battle/fight_shimrea_panel.h"
+#include "screens/results/win_gate_logic.h"
 #include "support/bot/basic_skills.h"
 #include "support/bot/battle_skills.h"
 #include "support/bot/gym_visitor.h"
@@ -22,6 +28,8 @@ constexpr int FIRST_LEVELS = 8;
 constexpr int FIRST_BOSS_LEVEL = 3;
 constexpr int MOST_ATTEMPTS = 20;
 constexpr int GYM_TUTORIAL_OVER = 10;
+/// Long enough for a gym battle against an opponent of her level.
+constexpr double BATTLE_SECONDS = 240;
 
 class Tour {
 public:
@@ -54,6 +62,13 @@ private:
         _session.Report({{"screen", name}});
     }
 
+    /// After so many seconds, of a screen that changes too soon to settle.
+    void Picture(const std::string& name, double seconds) {
+        _session.RunFor(seconds);
+        _session.Shot(fmt::format("{:02}_{}", ++_pictures, name));
+        _session.Report({{"screen", name}});
+    }
+
     /// Taps a control as soon as it can be reached.
     bool Tap(const char* control) {
         if (_session.RunUntil([&] { return _bot.TapNamed(control); })) return true;
@@ -75,11 +90,53 @@ private:
 
     bool VisitGym() {
         bot::GymVisitor gym(_bot);
+        // The battle zone opens with the seventh machine, which the tour has no time to build: the camera shows it
+        // opening as soon as she comes in.
+        Saves::BuildTutorialMiniGame.SetValue(BattleStep::SHOW_ZONE);
         if (!gym.Enter()) return false;
+        Picture("battle_zone_closed", 0.9);
+        Picture("battle_zone_open", 0.8);
         Settle("gym");
         if (!gym.WalkInto(*Scenes::Find<ReceptionInfo>())) return false;
         Settle("reception");
-        return true;
+        if (!gym.Tap("CloseButton") || !gym.WalkInto(*Scenes::Find<DashboardTrigger>())) return false;
+        Settle("leaderboard");
+        // The first battle is a slap duel that she wins; the second, with little energy left, a duel of hips that an
+        // opponent far above her level wins.
+        if (!VisitBattle(gym, "won")) return false;
+        const int level = Saves::BattleLvl.Value();
+        Saves::BattleLvl.SetValue(level + 40);
+        const bool lost = VisitBattle(gym, "lost");
+        Saves::BattleLvl.SetValue(level + 1);
+        return lost;
+    }
+
+    bool VisitBattle(bot::GymVisitor& gym, const std::string& result) {
+        if (!gym.WalkInto(*Scenes::Find<BattleInfoTrigger>())) return false;
+        Settle("battle_offer_" + result);
+        const Ref<Object> isShort = Scenes::FindNamed("Short");
+        if (isShort && isShort->IsActiveInHierarchy()) {
+            if (!gym.Tap("Refill")) return false;
+            Settle("battle_offer_refilled");
+        }
+        if (!Tap("Fight")) return false;
+        const auto isFighting = [] {
+            const auto screen = FightShimreaPanel::Instance();
+            return screen && screen->Owner().IsActiveInHierarchy();
+        };
+        if (!_bot.PlayUntil(isFighting)) return false;
+        Settle("battle_" + result);
+        const auto isOver = [] { return Scenes::Find<MiniGameWin>() || Scenes::Find<MiniGameLose>(); };
+        if (!_bot.PlayUntil(isOver, BATTLE_SECONDS)) return false;
+        // Before the player's row moves, and then before the prize takes over.
+        Picture("battle_result_" + result, 0.6);
+        Picture("battle_board_" + result, 1.2);
+        const auto isPrize = [] {
+            const auto prize = Scenes::Find<WinGateLogic>();
+            return prize && prize->Owner().IsActiveInHierarchy();
+        };
+        if (result == "won" && _bot.PlayUntil(isPrize)) Picture("battle_prize", 1);
+        return gym.FinishBattle();
     }
 
     /// One picture of each screen of the stack; of the start and win screens, which change with the level, one a level.

@@ -8,7 +8,7 @@ namespace ShimraManager::Palitra {
 
 void ColoringBase::ApplayMaterial() {
     const Ref<PalitraManager> manager = PalitraManager::Instance();
-    if (manager && manager->Selected()) Apply(*manager->Selected());
+    if (manager && manager->Selected()) Apply(*manager);
 }
 
 void Coloring::Describe(Fields<Coloring>& fields) {
@@ -20,16 +20,16 @@ void Coloring::InitRenderer(std::string key) {
     InitRenderer();
 }
 
-void Coloring::Apply(const PalitraAsset& palette) {
+void Coloring::Apply(PalitraManager& manager) {
     if (!_render) InitRenderer();
-    if (MaterialList materials = palette.GetMaterial(_key); !materials.empty()) {
+    if (MaterialList materials = manager.AddColoring(*this); !materials.empty()) {
         _render->SetMaterials(std::move(materials));
     }
 }
 
-void ColoringEnv::Apply(const PalitraAsset& palette) {
-    const Ref<Template> scenery = palette.GetEnvirovments(_key);
-    if (!scenery) return Log::Warning("The palette {} has no scenery '{}'", palette.AssetName(), _key);
+void ColoringEnv::Apply(PalitraManager& manager) {
+    const Ref<Template> scenery = manager.AddColoring(*this);
+    if (!scenery) return Log::Warning("The palette {} has no scenery '{}'", manager.Selected()->AssetName(), _key);
     Instantiate(scenery, {.parent = &Owner(), .rotation = scenery->Root().LocalRotation()});
 }
 
@@ -37,8 +37,8 @@ void ColoringImg::Describe(Fields<ColoringImg>& fields) {
     fields.Base<ColoringBase>().Add("_img", &ColoringImg::_img);
 }
 
-void ColoringImg::Apply(const PalitraAsset& palette) {
-    if (const Ref<Sprite> sprite = palette.GetSprite(_key)) _img->SetSprite(sprite);
+void ColoringImg::Apply(PalitraManager& manager) {
+    if (const Ref<Sprite> sprite = manager.AddColoring(*this)) _img->SetSprite(sprite);
 }
 
 void ColoringShader::Describe(Fields<ColoringShader>& fields) {
@@ -47,24 +47,24 @@ void ColoringShader::Describe(Fields<ColoringShader>& fields) {
         .Add("_material", &ColoringShader::_material);
 }
 
-void ColoringShader::Apply(const PalitraAsset& palette) {
-    _material->SetColor(_shaderNameColor, palette.GetColor(_key));
+void ColoringShader::Apply(PalitraManager& manager) {
+    _material->SetColor(_shaderNameColor, manager.AddColoring(*this));
 }
 
 void ColoringTMP::Describe(Fields<ColoringTMP>& fields) {
     fields.Base<ColoringBase>().Add("_tmp", &ColoringTMP::_tmp);
 }
 
-void ColoringTMP::Apply(const PalitraAsset& palette) {
-    if (const Ref<Font> font = palette.GetMaterialTMP(_key)) _tmp->SetFont(font);
+void ColoringTMP::Apply(PalitraManager& manager) {
+    if (const Ref<Font> font = manager.AddColoring(*this)) _tmp->SetFont(font);
 }
 
 void ColoringTMPColorFont::Describe(Fields<ColoringTMPColorFont>& fields) {
     fields.Base<ColoringBase>().Add("_tmp", &ColoringTMPColorFont::_tmp);
 }
 
-void ColoringTMPColorFont::Apply(const PalitraAsset& palette) {
-    _tmp->SetColor(palette.GetColor(_key));
+void ColoringTMPColorFont::Apply(PalitraManager& manager) {
+    _tmp->SetColor(manager.AddColoring(*this));
 }
 
 void LevelPalette::Describe(Fields<LevelPalette>& fields) {

@@ -6,6 +6,8 @@
 
 namespace ShimraManager::Palitra {
 
+class PalitraManager;
+
 /// Dresses something in the level's palette before its first frame. Without a palette, or with one that has no
 /// material, sprite, font or scenery for the key, the thing keeps the look that it was given.
 class ColoringBase : public engine::Component {
@@ -16,7 +18,7 @@ public:
     void ApplayMaterial();
 
 protected:
-    virtual void Apply(const PalitraAsset& palette) = 0;
+    virtual void Apply(PalitraManager& manager) = 0;
 
     std::string _key;
 
@@ -33,7 +35,7 @@ public:
     void InitRenderer(std::string key);
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 
     engine::Ref<engine::Model> _render;  ///< Its own object's, when left out.
 };
@@ -44,7 +46,7 @@ public:
     void ApplayEnvirovments() { ApplayMaterial(); }
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 };
 
 /// An image's sprite.
@@ -55,7 +57,7 @@ public:
     void OnLoadLevel() { ApplayMaterial(); }
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 
     engine::Ref<engine::Image> _img;
 };
@@ -66,7 +68,7 @@ public:
     static void Describe(engine::Fields<ColoringShader>& fields);
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 
     std::string _shaderNameColor;
     engine::Ref<engine::Material> _material;
@@ -78,7 +80,7 @@ public:
     static void Describe(engine::Fields<ColoringTMP>& fields);
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 
     engine::Ref<engine::Text> _tmp;
 };
@@ -89,7 +91,7 @@ public:
     static void Describe(engine::Fields<ColoringTMPColorFont>& fields);
 
 private:
-    void Apply(const PalitraAsset& palette) override;
+    void Apply(PalitraManager& manager) override;
 
     engine::Ref<engine::Text> _tmp;
 };

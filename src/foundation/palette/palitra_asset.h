@@ -16,6 +16,8 @@ struct PalitraEntry {
         fields.Add("_key", &PalitraEntry::key).Add(VALUE_FIELD, &PalitraEntry::value);
     }
 
+    const std::string& Key() const { return key; }
+
     std::string key;
     Value value;
 };
@@ -28,12 +30,27 @@ inline constexpr char FONT_FIELD[] = "_materialTMP";
 inline constexpr char TEMPLATE_FIELD[] = "_pref";
 inline constexpr char COLOR_FIELD[] = "_color";
 
-using PalitraMaterial = PalitraEntry<MaterialList, MATERIALS_FIELD>;
-using PalitraImage = PalitraEntry<engine::Ref<engine::Sprite>, SPRITE_FIELD>;
-using PalitraTMP = PalitraEntry<engine::Ref<engine::Font>, FONT_FIELD>;
+/// A renderer's whole list of materials.
+struct PalitraMaterial : PalitraEntry<MaterialList, MATERIALS_FIELD> {
+    const MaterialList& Materials() const { return value; }
+};
+
+struct PalitraImage : PalitraEntry<engine::Ref<engine::Sprite>, SPRITE_FIELD> {
+    const engine::Ref<engine::Sprite>& Sprite() const { return value; }
+};
+
+struct PalitraTMP : PalitraEntry<engine::Ref<engine::Font>, FONT_FIELD> {
+    const engine::Ref<engine::Font>& MaterialTMP() const { return value; }
+};
+
 /// Scenery is loaded only for the palette in use.
-using PalitraEnv = PalitraEntry<engine::AssetRef<engine::Template>, TEMPLATE_FIELD>;
-using PalitraColor = PalitraEntry<engine::Color, COLOR_FIELD>;
+struct PalitraEnv : PalitraEntry<engine::AssetRef<engine::Template>, TEMPLATE_FIELD> {
+    const engine::AssetRef<engine::Template>& Template() const { return value; }
+};
+
+struct PalitraColor : PalitraEntry<engine::Color, COLOR_FIELD> {
+    engine::Color Color() const { return value; }
+};
 
 /// The look of one place. A key that it lacks gives nothing, or white.
 class PalitraAsset : public engine::Asset {

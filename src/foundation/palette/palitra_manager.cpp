@@ -2,6 +2,7 @@
 
 #include "engine/render/environment.h"
 #include "foundation/events/game_events.h"
+#include "foundation/palette/coloring.h"
 #include "foundation/saves/saves.h"
 #include "foundation/settings/game_settings.h"
 #include "foundation/startup/game_settings_manager.h"
@@ -38,6 +39,11 @@ void PalitraManager::Disabled() {
 
 void PalitraManager::SelectPalitra() {
     _hasSelected = true;
+    _cashMaterials = {};
+    _cashSprite = {};
+    _cashTMP = {};
+    _cashGO = {};
+    _cashColor = {};
     if (_palitras.empty()) return Log::Warning("There are no palettes: the level keeps its own look");
 
     const int period = GameSettingsManager::Instance()->GameSettings()->ChangePalitraEachLevels();
@@ -52,14 +58,48 @@ void PalitraManager::SelectPalitra() {
 }
 
 Ref<PalitraAsset> PalitraManager::Selected() {
-    if (!_hasSelected) SelectPalitra();
+    if (!_selectPalitra && !_hasSelected) SelectPalitra();
     return _selectPalitra;
 }
 
 void PalitraManager::ChangeSkybox(const AssetRef<Material>& material) {
-    material.LoadAsync(WhileAlive(*this, [](const Ref<Material>& sky) {
-        if (sky) Environment::Current().sky = sky;
+    material.LoadAsync(WhileAlive(*this, [this](const Ref<Material>& sky) {
+        if (!sky) return;
+        Environment::Current().sky = sky;
+        _skyboxReferenceCached = sky;
     }));
+}
+
+MaterialList PalitraManager::AddColoring(const Coloring& coloring) {
+    return Cached(_cashMaterials, coloring.Key(), &PalitraAsset::GetMaterial);
+}
+
+Ref<Template> PalitraManager::AddColoring(const ColoringEnv& coloring) {
+    return Cached(_cashGO, coloring.Key(), &PalitraAsset::GetEnvirovments);
+}
+
+Ref<Sprite> PalitraManager::AddColoring(const ColoringImg& coloring) {
+    return Cached(_cashSprite, coloring.Key(), &PalitraAsset::GetSprite);
+}
+
+Color PalitraManager::AddColoring(const ColoringShader& coloring) {
+    return Cached(_cashColor, coloring.Key(), &PalitraAsset::GetColor);
+}
+
+Ref<Font> PalitraManager::AddColoring(const ColoringTMP& coloring) {
+    return Cached(_cashTMP, coloring.Key(), &PalitraAsset::GetMaterialTMP);
+}
+
+Color PalitraManager::AddColoring(const ColoringTMPColorFont& coloring) {
+    return Cached(_cashColor, coloring.Key(), &PalitraAsset::GetColor);
+}
+
+template <class Value>
+Value PalitraManager::Cached(std::map<std::string, Value>& cache, const std::string& key,
+                             Value (PalitraAsset::*lookUp)(const std::string&) const) {
+    if (const auto cached = cache.find(key); cached != cache.end()) return cached->second;
+    if (!Selected()) return Value{};
+    return cache[key] = ((*_selectPalitra).*lookUp)(key);
 }
 
 }  // namespace ShimraManager::Palitra

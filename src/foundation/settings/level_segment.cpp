@@ -16,3 +16,8 @@ void StartSegmentInfo::Describe(Fields<StartSegmentInfo>& fields) {
     fields.Add("SegmentLevelStart", &StartSegmentInfo::SegmentLevelStart);
     fields.Add("percentSegment", &StartSegmentInfo::percentSegment);
 }
+
+void SegmentLastLevelInfo::Describe(Fields<SegmentLastLevelInfo>& fields) {
+    fields.Add("SegmentLevel", &SegmentLastLevelInfo::SegmentLevel);
+    fields.Add("IsUp", &SegmentLastLevelInfo::IsUp);
+}

@@ -51,6 +51,8 @@ struct StartSegmentInfo {
 
 /// A segment as it was placed in the last generated level.
 struct SegmentLastLevelInfo {
+    static void Describe(engine::Fields<SegmentLastLevelInfo>& fields);
+
     SegmentLevelAddressable SegmentLevel;
     bool IsUp = false;  ///< On the raised stretch.
 };

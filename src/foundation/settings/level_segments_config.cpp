@@ -16,7 +16,12 @@ void LevelSegmentsConfig::Describe(Fields<LevelSegmentsConfig>& fields) {
     fields.Add("_finishConnect", &LevelSegmentsConfig::_finishConnect);
     fields.Add("_segmentConnect", &LevelSegmentsConfig::_segmentConnect);
     fields.Add("_segmentsFull", &LevelSegmentsConfig::_segmentsFull);
+    fields.Add("_segments", &LevelSegmentsConfig::_segments);
+    fields.Add("_segmentsNew", &LevelSegmentsConfig::_segmentsNew);
+    fields.Add("_segmentsCash", &LevelSegmentsConfig::_segmentsCash);
+    fields.Add("_segmentsLastLevel", &LevelSegmentsConfig::_segmentsLastLevel);
     fields.Add("_segmentConstructors", &LevelSegmentsConfig::_segmentConstructors);
+    fields.Add("_useTypeSegment", &LevelSegmentsConfig::_useTypeSegment);
 }
 
 void LevelSegmentsConfig::Loaded() {

@@ -23,7 +23,7 @@ ControllerAuPair::ControllerAuPair(AuPair& auPair, const Shimrea::MetaConfig& co
       _inventoryMeta(config.AuPairBottleSizeCount(), config.AuPairWaitingTakeAwayBottle(), auPair.BottleList()) {}
 
 void ControllerAuPair::InitAuPair(int hireMinutes) {
-    _waterMachine->OnEmptyWaterMachine.Add(this, &ControllerAuPair::Decide);
+    _waterMachine->OnEmptyWaterMachine.Add(this, &ControllerAuPair::BunchOfMoneyStorage_OnDollarGround);
     _inventoryMeta.OnTakeBottle.Add(this, &ControllerAuPair::ShowLoad);
     _inventoryMeta.OnFullInventory.Add(this, &ControllerAuPair::GoToCooler);
     _auPair->OnBuyAuPair.Add(this, &ControllerAuPair::StartWork);
@@ -31,7 +31,7 @@ void ControllerAuPair::InitAuPair(int hireMinutes) {
     _auPair->OnTakeBottleForWater.Add(&_inventoryMeta, &InventoryAuPair::TakeBottle);
     _auPair->OnStayBottleForWater.Add(&_inventoryMeta, &InventoryAuPair::WaitingBottle);
     _auPair->OnEnterWaterMachine.Add(this, &ControllerAuPair::EmptyHandsIntoCooler);
-    BunchOfMoneyStorage::OnDollarGround.Add(this, &ControllerAuPair::Decide);
+    BunchOfMoneyStorage::OnDollarGround.Add(this, &ControllerAuPair::BunchOfMoneyStorage_OnDollarGround);
     BunchOfMoneyStorage::OnDollarTake.Add(this, &ControllerAuPair::BunchOfMoneyStorage_OnDollarTake);
 
     _auPair->CheckWorkAuPair();
@@ -40,10 +40,10 @@ void ControllerAuPair::InitAuPair(int hireMinutes) {
 }
 
 void ControllerAuPair::StartWork() {
-    if (!GotToWater()) Decide();
+    if (!GotToWater()) BunchOfMoneyStorage_OnDollarGround();
 }
 
-void ControllerAuPair::Decide() {
+void ControllerAuPair::BunchOfMoneyStorage_OnDollarGround() {
     if (!_auPair || !_auPair->IsHired()) return;
     if (!_waterMachine->IsMoreThanAHalf()) {
         if (!GotToWater()) GoToCooler();
@@ -67,13 +67,13 @@ void ControllerAuPair::Collect(const DollarData& bill) {
         if (const Ref<Dolars_FX> lying = BunchOfMoneyStorage::Instance()->FindDollar(guid)) {
             lying->CollectByAssistant();
         } else {
-            Decide();
+            BunchOfMoneyStorage_OnDollarGround();
         }
     });
 }
 
 void ControllerAuPair::BunchOfMoneyStorage_OnDollarTake(const DollarData& bill) {
-    if (glm::distance(bill.positionDollar, _currentMoveTarget) < TINY_LENGTH) Decide();
+    if (glm::distance(bill.positionDollar, _currentMoveTarget) < TINY_LENGTH) BunchOfMoneyStorage_OnDollarGround();
 }
 
 bool ControllerAuPair::GotToWater() {
@@ -88,7 +88,7 @@ void ControllerAuPair::GoToCooler() {
     MoveToMeshAgent(_waterMachinePoint->Position(), [this] {
         // If she set out from inside its zone, she has not entered it.
         if (_inventoryMeta.IsFull()) EmptyHandsIntoCooler();
-        Decide();
+        BunchOfMoneyStorage_OnDollarGround();
     });
 }
 
@@ -123,7 +123,7 @@ void ControllerAuPair::OnRotationDefault() {
         const auto elapsed = static_cast<float>(Time::PreciseNow() - start);
         Body().SetRotation(Slerp(Body().Rotation(), _auPair->PositionStart().Rotation(), elapsed / TURN_SECONDS));
         if (elapsed < PATROL_PAUSE_SECONDS) return false;
-        Decide();
+        BunchOfMoneyStorage_OnDollarGround();
         return true;
     });
 }

@@ -17,11 +17,11 @@ public:
 
     /// Starts listening, and resumes a hire that is still running.
     void InitAuPair(int hireMinutes);
+    /// Chooses her next errand: after each one, and whenever a bill is dropped.
+    void BunchOfMoneyStorage_OnDollarGround();
 
 private:
     void StartWork();
-    /// Chooses her next errand.
-    void Decide();
     void BunchOfMoneyStorage_OnDollarTake(const DollarData& bill);
 
     /// Sets out for the fridge if there is any point in it, and says whether she did.

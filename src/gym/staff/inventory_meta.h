@@ -18,6 +18,8 @@ public:
 
     bool IsFull() const { return _inventorySystem.GetHealth() == _inventorySystem.GetMaxHealth(); }
     int GetBottlesCount() const { return engine::TruncateToInt(_inventorySystem.GetHealth()); }
+    /// As many as she can carry now.
+    int Capacity() const { return engine::TruncateToInt(_inventorySystem.GetMaxHealth()); }
 
     /// Starts picking.
     void TakeBottle();

@@ -15,6 +15,9 @@ NAMED_ENUM(AnimationState,
     DroneMount, DroneDismount, DroneFly, DroneIdle);
 // clang-format on
 
+/// The triggers of the fight animators that the others don't have.
+NAMED_ENUM(AnimationStateFight, IdleSlap);
+
 /// The names of the animators' number parameters.
 NAMED_ENUM(AnimationParametrs, AnimSpeed, Run_id, Run_Speed, Hit_Num, RunWin, AssSize, ID, DroneTurn);
 

@@ -3,6 +3,7 @@
 #include "runner/battle/aim_controller.h"
 #include "runner/battle/damage_number.h"
 #include "runner/battle/fight_gate.h"
+#include "runner/battle/fight_shimrea_mini_game_system.h"
 #include "runner/battle/fight_shimrea_panel.h"
 #include "runner/battle/fight_shimrea_system.h"
 #include "runner/battle/fighters.h"
@@ -10,5 +11,5 @@
 void RegisterBattle(engine::Application& application) {
     application.Register<FightGate, AimController, FightShimreaPanel>();
     application.Register<ShimreaPlayer, ShimreaEnemy, ShimraAnimationEventReceiver, DamageNumber>();
-    application.Register<FightShimreaSystem, FinishCameraController, FinishLineLogic>();
+    application.Register<FightShimreaSystem, FightShimreaMiniGameSystem, FinishCameraController, FinishLineLogic>();
 }

@@ -12,6 +12,10 @@ void BattleInfoScene::Describe(engine::Fields<BattleInfoScene>& fields) {
         .Add("NameEnemy", &BattleInfoScene::NameEnemy);
 }
 
+std::optional<BattleInfoScene> BattleInfoScene::Saved() {
+    return Serializer::Load<BattleInfoScene>(FILE_NAME);
+}
+
 BattleInfoScene BattleInfoScene::Load() {
-    return Serializer::Load<BattleInfoScene>(FILE_NAME).value_or(BattleInfoScene{});
+    return Saved().value_or(BattleInfoScene{});
 }

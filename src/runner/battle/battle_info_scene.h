@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "engine/engine.h"
@@ -10,8 +11,13 @@
 struct BattleInfoScene {
     static constexpr const char* FILE_NAME = "BATTLE_INFO";
 
+    static constexpr const char* DEFAULT_SKIN = "Enemy_1";
+    static constexpr const char* DEFAULT_NAME = "ENEMY";
+
     static void Describe(engine::Fields<BattleInfoScene>& fields);
-    /// The saved offer, or a blank one.
+    /// Empty when the file is missing or damaged.
+    static std::optional<BattleInfoScene> Saved();
+    /// The saved offer, or one against an opponent of the default look, whose strength the battle fills in.
     static BattleInfoScene Load();
 
     SceneName NameScene = SceneName::MiniGameFightPalm;
@@ -19,6 +25,6 @@ struct BattleInfoScene {
     int CoastBattle = 0;  ///< In energy.
     int HealthEnemy = 0;
     int DamageEnemy = 0;
-    std::string SkinEnemy;
-    std::string NameEnemy;
+    std::string SkinEnemy = DEFAULT_SKIN;
+    std::string NameEnemy = DEFAULT_NAME;
 };

@@ -27,9 +27,15 @@ struct Pause {
 };
 
 // From a blow to the next turn.
-constexpr Pause AFTER_BUMP{0.8f, 0.8f};
-constexpr Pause AFTER_PLAYER_SLAP{1.3f, 1.5f};
-constexpr Pause AFTER_ENEMY_SLAP{2.2f, 2.5f};
+constexpr float TIME_DURATION_FIGHT = 0.8f;
+constexpr float TIME_DURATION_FIGHT_LONG = 0.8f;
+constexpr float TIME_DURATION_FIGHT_PALM = 1.3f;
+constexpr float TIME_DURATION_FIGHT_LONG_PALM = 1.5f;
+constexpr float TIME_DURATION_FIGHT_ENEMY = 2.2f;
+constexpr float TIME_DURATION_FIGHT_LONG_ENEMY = 2.5f;
+constexpr Pause AFTER_BUMP{TIME_DURATION_FIGHT, TIME_DURATION_FIGHT_LONG};
+constexpr Pause AFTER_PLAYER_SLAP{TIME_DURATION_FIGHT_PALM, TIME_DURATION_FIGHT_LONG_PALM};
+constexpr Pause AFTER_ENEMY_SLAP{TIME_DURATION_FIGHT_ENEMY, TIME_DURATION_FIGHT_LONG_ENEMY};
 
 }  // namespace
 

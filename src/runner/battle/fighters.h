@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "player/animation/animation_names.h"
 #include "runner/battle/shimrea_human.h"
 
 class CharacterSkinController;
@@ -17,7 +18,7 @@ public:
     void UpdateStockDamage(int stockDamage) override;
 
 private:
-    void TakePalmPose() override { TriggerAfter(_durationIdleStart, "IdleSlap"); }
+    void TakePalmPose() override { TriggerAfter(_durationIdleStart, engine::EnumName(AnimationStateFight::IdleSlap)); }
 
     float _durationIdleStart = 0;
 };

@@ -58,12 +58,13 @@ void LevelController::GenerateConstructor() {
 }
 
 void LevelController::LayOut(const Layout& layout) {
-    int tilesLaid = 0;
+    _sumPosition = Vec3{};
+    bool isStart = true;
     for (const auto& [segment, isUp] : layout) {
-        const Vec3 position = _offsetFloor * static_cast<float>(tilesLaid) + UP * (isUp ? _heightOffset : 0);
-        const bool isStart = tilesLaid == 0;
+        const Vec3 position = _sumPosition + UP * (isUp ? _heightOffset : 0);
+        // The start segment's first tile lies around the spawn point, before the length that it counts.
         const int tiles = segment.LenghtSegment() + (isStart ? 1 : 0);
-        tilesLaid += tiles;
+        _sumPosition += _offsetFloor * static_cast<float>(tiles);
         if (isStart) {
             if (isUp) _pointStart->SetPosition(position);
             Place(segment.SegmentPrefab().Load(), position, tiles);
@@ -71,8 +72,9 @@ void LevelController::LayOut(const Layout& layout) {
             segment.SegmentPrefab().LoadAsync(WhileAlive(
                 *this, [this, position, tiles](const Ref<Template>& loaded) { Place(loaded, position, tiles); }));
         }
+        isStart = false;
     }
-    _positionFinish = _offsetFloor * static_cast<float>(tilesLaid - 1) + _offsetFinish;
+    _positionFinish = _sumPosition - _offsetFloor + _offsetFinish;
 }
 
 void LevelController::Place(const Ref<Template>& segment, Vec3 position, int tiles) {

@@ -39,6 +39,7 @@ private:
     engine::Ref<LevelSegmentsConfig> _levelSegmentsConfig;
     engine::Ref<engine::Object> _plainFloor;  ///< One tile, laid in place of a segment that fails to load.
 
+    engine::Vec3 _sumPosition;  ///< Where the next segment goes, while the track is laid.
     engine::Vec3 _positionFinish;
 };
 

@@ -108,6 +108,7 @@ void SegmentGenerator::GenerateSegment(const Segment& segment) {
         BeginRaisedStretch();
     } else if (type == SegmentType::Down) {
         _isSecondLevel = false;
+        _lenghtUpSegments = 0;
     } else if (_isSecondLevel) {
         _segmentCountUp += segment.LenghtSegment();
     }
@@ -125,8 +126,12 @@ void SegmentGenerator::LastSegmentGenerate() {
 
 void SegmentGenerator::FindTypeUse() {
     for (const SegmentType type : _cashDictionaryRepeatUse) {
-        if (!IsFoodType(type) && type != SegmentType::Down) ++_config.UseTypeSegment()[type];
+        if (!IsFoodType(type) && type != SegmentType::Down) AddTypeUseDictionary(type);
     }
+}
+
+void SegmentGenerator::AddTypeUseDictionary(SegmentType type) {
+    ++_config.UseTypeSegment()[type];
 }
 
 Segment SegmentGenerator::NextSegment() {
@@ -181,8 +186,10 @@ Segments SegmentGenerator::CandidatesAfterFood(const Segments& all) {
 
 bool SegmentGenerator::OnCheckNewSegment(const Segment& segment) {
     const SegmentType type = segment.SegmentType();
-    if (std::ssize(_segmentNew) >= _config.NewObstacle() || _config.UseTypeSegment().contains(type)) return false;
-    return _segmentNew.insert(type).second;
+    if (_lastSegmentNew >= _config.NewObstacle() || _config.UseTypeSegment().contains(type)) return false;
+    if (!_segmentNew.insert(type).second) return false;
+    ++_lastSegmentNew;
+    return true;
 }
 
 bool SegmentGenerator::OnCheckUseSegment(const Segment& segment) const {

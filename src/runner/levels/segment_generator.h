@@ -29,6 +29,7 @@ private:
     void GenerateSegment(const Segment& segment);
     void LastSegmentGenerate();
     void FindTypeUse();
+    void AddTypeUseDictionary(SegmentType type);
 
     Segment NextSegment();
     std::optional<Segment> FindSegmentGenerate(Segments candidates);
@@ -64,6 +65,7 @@ private:
     int _lenghtUpSegments = 0;
     int _healthEat = 0;
     int _countdamageObstacle = 0;
+    int _lastSegmentNew = 0;          ///< Types let in as new.
     float _percentLenghtSegment = 0;  ///< The length aimed at over the length laid.
     float _percentEatAss = 0;         ///< The same for her size.
     SegmentType _lastType = SegmentType::Nothing;

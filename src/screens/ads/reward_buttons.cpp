@@ -37,6 +37,7 @@ void ResultRewardButton::Describe(Fields<ResultRewardButton>& fields) {
 
 void ResultRewardButton::Enabled() {
     RewardButton::Enabled();
+    _awaitsClose = false;
     AdvertisingAdapter::Instance()->OnRewardedAdClosed.Add(this, &ResultRewardButton::RewardedClosed);
     ShowAmount();
     if (_fx) {
@@ -50,12 +51,16 @@ void ResultRewardButton::Disabled() {
 }
 
 void ResultRewardButton::OnClick() {
-    if (!_ifFirstSession && Saves::ForceRewardedAds.Value() == 0) return RewardButton::OnClick();
+    if (!_ifFirstSession && Saves::ForceRewardedAds.Value() == 0) {
+        _awaitsClose = true;
+        return RewardButton::OnClick();
+    }
     Pay();
     Finish();
 }
 
 void ResultRewardButton::RewardedClosed() {
+    _awaitsClose = false;
     if (IsPaid()) {
         Finish();
     } else {
@@ -123,6 +128,14 @@ void AddRewardedHammersButton::Enabled() {
 void AddRewardedHammersButton::Disabled() {
     ResultRewardButton::Disabled();
     if (const auto adapter = AdvertisingAdapter::Instance()) adapter->RewardedVideoAdReward.RemoveAll(this);
+}
+
+void AddRewardedHammersButton::RewardedVideoAdReward() {
+    if (IsPaid()) return;
+    Pay();
+    // Some networks report the reward after the video has closed as skipped, when the wheel swings again: it is
+    // paid where the needle is then, and no close will follow to finish the screen.
+    if (!AwaitsClose()) Finish();
 }
 
 void AddRewardedHammersButton::SetRewardedHammersForButton(int amount) {

@@ -55,18 +55,21 @@ protected:
     void Enabled() override;
     void Disabled() override;
     virtual void ShowAmount() = 0;
+    /// Its video has been asked for and has not closed yet.
+    bool AwaitsClose() const { return _awaitsClose; }
+    void Finish();
 
     engine::Ref<engine::Object> _fx;  ///< Optional.
 
 private:
     void RewardedClosed();
-    void Finish();
 
     engine::Ref<engine::Object> _noThanksText;
     engine::Ref<engine::Object> _continueText;
     engine::Ref<engine::Object> _continueButton;
     bool _ifFirstSession = false;  ///< Pays without a video, and leaves going on to the screen.
     int _bonusGateX = 0;
+    bool _awaitsClose = false;
 };
 
 /// Multiplies the coins of a won level.
@@ -118,7 +121,7 @@ private:
     std::string Placement() const override;
     Payment Offer() override;
     void ShowAmount() override;
-    void RewardedVideoAdReward() { Pay(); }
+    void RewardedVideoAdReward();
 
     std::vector<engine::Ref<engine::Text>> _buttonText;
     engine::LocalizedString _getLocalized;

@@ -10,6 +10,25 @@ using namespace engine;
 
 namespace Shimrea {
 
+namespace {
+
+constexpr std::size_t CROSSED_MARKERS = 4;
+constexpr std::size_t THIRD_REGION = 2;
+constexpr std::size_t FOURTH_REGION = 3;
+
+}  // namespace
+
+std::optional<WheelSector> WheelSectorAt(float arrow, const std::vector<float>& angles) {
+    std::size_t region = 0;
+    for (; region + 1 < angles.size() && arrow <= angles[region + 1]; ++region) {
+        if (arrow == angles[region + 1]) return std::nullopt;
+    }
+    std::size_t multiplier = region;
+    if (angles.size() == CROSSED_MARKERS && region == THIRD_REGION) multiplier = FOURTH_REGION;
+    if (angles.size() == CROSSED_MARKERS && region == FOURTH_REGION) multiplier = THIRD_REGION;
+    return WheelSector{multiplier, region};
+}
+
 void BonusGateWin::Describe(Fields<BonusGateWin>& fields) {
     fields.Add("_menuSubGame", &BonusGateWin::_menuSubGame)
         .Add("_rootArrow", &BonusGateWin::_rootArrow)
@@ -63,18 +82,9 @@ void BonusGateWin::Disabled() {
     if (_addRewardedHammersButton) _addRewardedHammersButton->OnRewardedClosed.RemoveAll(this);
 }
 
-std::optional<std::size_t> BonusGateWin::SectorUnderArrow() const {
-    const float arrow = DialAngle(*_rootArrow);
-    std::size_t sector = 0;
-    for (; sector + 1 < angles.size() && arrow <= angles[sector + 1]; ++sector) {
-        if (arrow == angles[sector + 1]) return std::nullopt;
-    }
-    return sector;
-}
-
 void BonusGateWin::OfferSectorUnderArrow() {
-    _sector = SectorUnderArrow().value_or(_sector);
-    const int multiplier = _bonusX.at(_sector);
+    _sector = WheelSectorAt(DialAngle(*_rootArrow), angles).value_or(_sector);
+    const int multiplier = _bonusX.at(_sector.multiplier);
     if (std::exchange(_multiplier, multiplier) != multiplier) AudioManager::PlayOneShot("WHEEL_OF_POWER");
 
     _addRewardedHammersButton->SetRewardedHammers(FinnalyCoins() - _countDiamond);
@@ -90,7 +100,7 @@ Routine BonusGateWin::Swing() {
 }
 
 Routine BonusGateWin::Blink() {
-    const Ref<Image> image = images.at(_sector);
+    const Ref<Image> image = images.at(_sector.picture);
     if (!_keepImages) {
         for (const auto& each : images) each->SetEnabled(each == image);
     }

@@ -15,6 +15,19 @@ class Image;
 
 namespace Shimrea {
 
+/// Where the needle of a wheel points: which multiplier it offers and which picture blinks.
+struct WheelSector {
+    std::size_t multiplier = 0;
+    std::size_t picture = 0;
+
+    bool operator==(const WheelSector&) const = default;
+};
+
+/// The sector of a needle at `arrow` degrees over markers of descending angle; nothing exactly on a marker. The
+/// first marker only bounds the dial. A wheel of four markers offers the multiplier of its lowest region in the
+/// region above it, and the other way round, while their pictures stay where they are.
+std::optional<WheelSector> WheelSectorAt(float arrow, const std::vector<float>& angles);
+
 /// The multiplier wheel of a won battle. It keeps a reward button's offer in step with its swinging needle, and
 /// presses that button once the player has stopped it.
 class BonusGateWin : public engine::Component {
@@ -45,8 +58,6 @@ private:
     void Disabled() override;
     void Update() override { OfferSectorUnderArrow(); }
 
-    /// Nothing while the needle is exactly on a marker.
-    std::optional<std::size_t> SectorUnderArrow() const;
     void OfferSectorUnderArrow();
     engine::Routine Swing();
     engine::Routine Blink();
@@ -67,7 +78,7 @@ private:
     std::vector<float> angles;
     engine::Ref<AddRewardedHammersButton> _addRewardedHammersButton;
     engine::RoutineHandle _corArrow;
-    std::size_t _sector = 0;
+    WheelSector _sector;
     int _multiplier = 0;
     int _countDiamond = 0;
     bool _isHide = false;

@@ -1,5 +1,6 @@
 #include "screens/rewards/chests.h"
 
+#include "engine/ui/rect.h"
 #include "foundation/saves/saves.h"
 #include "screens/ads/advertising_adapter.h"
 
@@ -11,7 +12,8 @@ void SuitcaseRewardedButton::Describe(Fields<SuitcaseRewardedButton>& fields) {
     fields.Add("_checker", &SuitcaseRewardedButton::_checker)
         .Add("_buttonAds", &SuitcaseRewardedButton::_buttonAds)
         .Add("_rewardedAdsAbilityControl", &SuitcaseRewardedButton::_rewardedAdsAbilityControl)
-        .Method("OnClickAds", &SuitcaseRewardedButton::OnClickAds);
+        .Method("OnClickAds", &SuitcaseRewardedButton::OnClickAds)
+        .Method("DoPotOutImageToInto", &SuitcaseRewardedButton::DoPotOutImageToInto);
 }
 
 void SuitcaseRewardedButton::Init(BasePrizeItem& chest, std::function<std::string()> getPlacement,
@@ -45,6 +47,24 @@ void SuitcaseRewardedButton::Enabled() {
     _buttonAds->SetActive(true);
 }
 
+Routine SuitcaseRewardedButton::PutOutImage() {
+    constexpr float SETTLE_SECONDS = 0.1f;
+    const Ref<Image> source = Get<Image>();
+    const Ref<Object> back = Object::Create("back", Owner());
+    Rect::Of(*back).SetAnchors(Rect::Of(Owner()).GetAnchors());
+    Rect::Of(*back).SetSize(Rect::Of(Owner()).Size());
+    const Ref<Image> copy = back->Add<Image>();
+    copy->SetColor(source->GetColor());
+    co_await Seconds{SETTLE_SECONDS};
+
+    back->SetSiblingIndex(0);
+    source->SetColor(WHITE.WithAlpha(0));
+    copy->SetSprite(source->GetSprite());
+    Anchors anchors = Rect::Of(*back).GetAnchors();
+    anchors.min.y = anchors.max.y = 0;
+    Rect::Of(*back).SetAnchors(anchors);
+}
+
 void SuitcaseRewardedButton::Update() {
     if (_getPlacement) _rewardedAdsAbilityControl->ChangePlacement(_getPlacement());
 }
@@ -55,6 +75,7 @@ void BasePrizeItem::Describe(Fields<BasePrizeItem>& fields) {
         .Add("_rootObject", &BasePrizeItem::_rootObject)
         .Add("_suitcaseRewarded", &BasePrizeItem::_suitcaseRewarded)
         .Add("_firstStateButton", &BasePrizeItem::_firstStateButton)
+        .Add("_buttonPostOpen", &BasePrizeItem::_buttonPostOpen)
         .Add("_vibrationConfig", &BasePrizeItem::_vibrationConfig)
         .Add("_isBestReward", &BasePrizeItem::_isBestReward)
         .Method("OnClick", &BasePrizeItem::OnClick);
@@ -62,15 +83,15 @@ void BasePrizeItem::Describe(Fields<BasePrizeItem>& fields) {
 
 void BasePrizeItem::Show() {
     _rootObject->SetActive(true);
-    _animatorMain->SetTrigger("Begin");
+    _animatorMain->SetTrigger(AppearTrigger());
 }
 
-void BasePrizeItem::Unlock() {
+void BasePrizeItem::Open(bool putOn) {
     _locked = false;
     _rootObject->SetActive(true);
     if (_vibrationConfig) _vibrationConfig->Vibrate();
     _animatorRoot->SetTrigger("Open");
-    Pay();
+    Pay(putOn);
 }
 
 void BasePrizeItem::StateSecond() {
@@ -92,7 +113,7 @@ void PrizeItemCoins::Describe(Fields<PrizeItemCoins>& fields) {
     fields.Base<PrizeItemCurrency>().Add("_rangeCoin", &PrizeItemCoins::_rangeCoin);
 }
 
-void PrizeItemCoins::Pay() {
+void PrizeItemCoins::Pay(bool) {
     Saves::SoftCurrency.Add(Cost());
 }
 
@@ -100,7 +121,7 @@ void PrizeItemHammers::Describe(Fields<PrizeItemHammers>& fields) {
     fields.Base<PrizeItemCurrency>().Add("_rangeHammer", &PrizeItemHammers::_rangeHammer);
 }
 
-void PrizeItemHammers::Pay() {
+void PrizeItemHammers::Pay(bool) {
     Saves::HardCurrency.Add(Cost());
 }
 
@@ -111,12 +132,22 @@ void PrizeItemSkin::Describe(Fields<PrizeItemSkin>& fields) {
 }
 
 Ref<engine::Sprite> PrizeItemSkin::Sprite() const {
-    return _skinsSettings->GetSkinSettings(_storeItemSettings->Id())->LoadPortraitImmediate(PortraitPlacement::Market);
+    if (!_spriteCached) {
+        _spriteCached = _skinsSettings->GetSkinSettings(Id())->LoadPortraitImmediate(PortraitPlacement::Market);
+    }
+    return _spriteCached;
 }
 
-void PrizeItemSkin::Pay() {
+void PrizeItemSkin::BeforeFirstFrame() {
+    _skinsSettings->GetSkinSettings(Id())->LoadPortrait(PortraitPlacement::Market,
+                                                        [preview = _preview](Ref<engine::Sprite> portrait) {
+                                                            if (preview) preview->SetSprite(std::move(portrait));
+                                                        });
+}
+
+void PrizeItemSkin::Pay(bool putOn) {
     Saves::StoreItem(*_storeItemSettings).SetIsLocked(false);
-    Saves::SelectedStoreItem.SetValue(_storeItemSettings->Id());
+    if (putOn) Saves::SelectedStoreItem.SetValue(Id());
 }
 
 }  // namespace Parvel

@@ -15,6 +15,7 @@ using Shimrea::Utils::FunctionTimer;
 
 void GiftPanelController::Describe(Fields<GiftPanelController>& fields) {
     fields.Add("_animatorGift", &GiftPanelController::_animatorGift)
+        .Add("_giftAdsButton", &GiftPanelController::_giftAdsButton)
         .Add("_rewaredImage", &GiftPanelController::_rewaredImage)
         .Add("_openGiftButton", &GiftPanelController::_openGiftButton)
         .Add("_progressPanel", &GiftPanelController::_progressPanel)
@@ -29,6 +30,7 @@ void GiftPanelController::Describe(Fields<GiftPanelController>& fields) {
         .Add("_playerGiftSetup", &GiftPanelController::_playerGiftSetup)
         .Add("_playerGiftSetupQuestion", &GiftPanelController::_playerGiftSetupQuestion)
         .Add("_maxAnimations", &GiftPanelController::_maxAnimations)
+        .Add("_giftWinRefuseButton", &GiftPanelController::_giftWinRefuseButton)
         .Add("_scaleSkin", &GiftPanelController::_scaleSkin)
         .Add("_scaleSkinQuestion", &GiftPanelController::_scaleSkinQuestion)
         .Method("OpenSkin", &GiftPanelController::OpenSkin)
@@ -76,10 +78,13 @@ void GiftPanelController::UpdateFillGift() {
     if (!_openGiftButton) return;
 
     const bool isFull = _lastValueGift >= GIFT_COMPLETE;
-    _openGiftButton->Owner().SetActive(isFull);
-    if (!isFull) return;
-    _animatorGift->SetTrigger("Open_Pose");
-    Hide();
+    ShowOpenButton(isFull);
+    if (isFull) {
+        _animatorGift->SetTrigger("Open_Pose");
+        Hide();
+    }
+    _openGiftButton->SetRewardedCoinsForButton(_giftCoins);
+    _openGiftButton->SetAnimatorGift(*_animatorGift);
 }
 
 void GiftPanelController::PlayAnimationGift() {
@@ -117,7 +122,20 @@ void GiftPanelController::ShowButtons() {
     AudioManager::PlayOneShot("TRY_SKIN");
     Saves::GiftFirstComplete.SetValue(1);
     _animatorGift->SetTrigger("Open");
-    _openGiftButton->Owner().SetActive(true);
+    ShowOpenButton(true);
+}
+
+void GiftPanelController::ShowOpenButton(bool isShown) {
+    _openGiftButton->Owner().SetActive(isShown);
+    if (_giftAdsButton) _giftAdsButton->SetActive(isShown);
+}
+
+bool GiftPanelController::IsExit() const {
+    return _giftWinRefuseButton && _giftWinRefuseButton->IsClick();
+}
+
+void GiftPanelController::ExitGame() {
+    if (_giftWinRefuseButton) ScreenExit::TryLeave(*_giftWinRefuseButton);
 }
 
 Routine GiftPanelController::Reveal() {
@@ -135,6 +153,7 @@ void OpenGiftButton::Describe(Fields<OpenGiftButton>& fields) {
         .Add("_hide", &OpenGiftButton::_hide)
         .Add("_durationAfterOpen", &OpenGiftButton::_durationAfterOpen)
         .Add("_vibrationConfigGift", &OpenGiftButton::_vibrationConfigGift)
+        .Add("_girlAnimator", &OpenGiftButton::_girlAnimator)
         .Method("OpenGift", &OpenGiftButton::OpenGift)
         .Method("ActionOpen", &OpenGiftButton::ActionOpen);
 }
@@ -145,13 +164,17 @@ void OpenGiftButton::OpenGift() {
 
 void OpenGiftButton::Reward() {
     if (_vibrationConfigGift) _vibrationConfigGift->Vibrate();
-    _giftPanel->AnimatorGift().SetTrigger("Get");
+    if (_animatorGift) _animatorGift->SetTrigger("Get");
+    if (_girlAnimator) {
+        _girlAnimator->SetInt("ID", Saves::SkinWin.Value());
+        _girlAnimator->SetTrigger("Play");
+    }
     Saves::GiftSkinId.SetValue("");
     if (const StoreItemRef skin = _giftPanel->Skin()) {
         Saves::StoreItem(*skin).SetIsLocked(false);
         Saves::SelectedStoreItem.SetValue(skin->Id());
     } else {
-        Saves::SoftCurrency.Add(_giftPanel->GiftCoins());
+        Saves::SoftCurrency.Add(_rewardedCoinsForButton);
     }
     Saves::GiftProgress.SetValue(0);
 
@@ -164,6 +187,11 @@ void OpenGiftButton::Reward() {
 
 void GiftWinRefuseButton::Describe(Fields<GiftWinRefuseButton>& fields) {
     fields.Base<ButtonClickHandler>().Add("_giftPanel", &GiftWinRefuseButton::_giftPanel);
+}
+
+bool GiftWinRefuseButton::IsClick() const {
+    const auto exit = GetInParents<ScreenExit>();
+    return exit && exit->IsTaken();
 }
 
 void GiftWinRefuseButton::ClickHandler() {

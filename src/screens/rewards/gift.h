@@ -5,12 +5,14 @@
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "foundation/audio/vibration_config.h"
+#include "foundation/saves/saves.h"
 #include "foundation/ui/button_click_handler.h"
 #include "player/skins/character_skin_controller.h"
 #include "player/skins/setup_gift_player_skin.h"
 #include "screens/rewards/skin_draw.h"
 
 class OpenGiftButton;
+class GiftWinRefuseButton;
 
 /// The bar that wins fill, with the skin that it promises.
 class GiftPanelController : public engine::Component {
@@ -27,6 +29,11 @@ public:
     /// Adds this win's step.
     void PlayAnimationGift();
     void SetFill(float percent);
+    /// Whether this win's step fills the bar.
+    bool CheckGiftopen() const { return Saves::GiftProgress.Value() + _giftProgress >= GIFT_COMPLETE; }
+    /// Whether the screen is already on its way out through the refuse button.
+    bool IsExit() const;
+    void ExitGame();
     /// Lets the opened skin strike the next pose.
     void OpenSkin() { StartRoutine(Reveal()); }
     void Hide();
@@ -46,7 +53,10 @@ private:
     void ShowButtons();
     engine::Routine Reveal();
 
+    void ShowOpenButton(bool isShown);
+
     engine::Ref<engine::Animator> _animatorGift;
+    engine::Ref<engine::Object> _giftAdsButton;  ///< Optional. The video mark beside the open button.
     engine::Ref<engine::Object> _rewaredImage;
     engine::Ref<OpenGiftButton> _openGiftButton;  ///< The lose screen has none.
     engine::Ref<engine::Object> _progressPanel;
@@ -61,6 +71,7 @@ private:
     engine::Ref<SetupGiftPlayerSkin> _playerGiftSetup;
     engine::Ref<SetupGiftPlayerSkin> _playerGiftSetupQuestion;
     int _maxAnimations = 0;
+    engine::Ref<GiftWinRefuseButton> _giftWinRefuseButton;  ///< Optional.
     float _scaleSkin = 1;
     float _scaleSkinQuestion = 1;
 
@@ -78,6 +89,12 @@ public:
     void OpenGift();
     void ActionOpen() { OpenAfterGift(); }
 
+    /// What the gift pays when no skin is left in it. The bar sets it, with the box's animator, as it is shown.
+    int RewardedCoinsForButton() const { return _rewardedCoinsForButton; }
+    void SetRewardedCoinsForButton(int coins) { _rewardedCoinsForButton = coins; }
+    engine::Animator& AnimatorGift() const { return *_animatorGift; }
+    void SetAnimatorGift(engine::Animator& animator) { _animatorGift = animator; }
+
     engine::Event<> OpenAfterGift;
 
 private:
@@ -88,12 +105,18 @@ private:
     std::vector<engine::Ref<engine::Object>> _hide;
     float _durationAfterOpen = 0.8f;
     engine::Ref<VibrationConfig> _vibrationConfigGift;  ///< Optional.
+    engine::Ref<engine::Animator> _girlAnimator;        ///< Optional. The opened skin's preview.
+    int _rewardedCoinsForButton = 0;
+    engine::Ref<engine::Animator> _animatorGift;
 };
 
 /// Sends the gift to the back of the queue and ends the level.
 class GiftWinRefuseButton : public ButtonClickHandler {
 public:
     static void Describe(engine::Fields<GiftWinRefuseButton>& fields);
+
+    /// Whether one of the screen's ways out has been taken.
+    bool IsClick() const;
 
 private:
     void ClickHandler() override;

@@ -23,13 +23,15 @@ void ReportChoice(const char* result) {
 
 void TryNewSkinBuy::Describe(Fields<TryNewSkinBuy>& fields) {
     fields.Add("_skinPreview", &TryNewSkinBuy::_skinPreview)
+        .Add("_gameplayWinPanel", &TryNewSkinBuy::_gameplayWinPanel)
         .Add("_scaleRig", &TryNewSkinBuy::_scaleRig)
         .Add("_durationComplete", &TryNewSkinBuy::_durationComplete);
 }
 
 void TryNewSkinBuy::Enabled() {
-    _isComplete = false;
-    GameEvents::OnTrySkinBuyClose.Add(this, &TryNewSkinBuy::OpenWinPanel);
+    _stateNewSkin = StateNewSkin::None;
+    GameEvents::OnTrySkinBuyClose.Add(this, &TryNewSkinBuy::OnTryBuyClose);
+    if (_gameplayWinPanel) _gameplayWinPanel->SetActive(false);
     _skin = GameSettingsManager::Instance()->GetItem(Saves::SelectedStoreItem.Value());
     if (_skin) _skinPreview->SetSkin(_skin->Id(), true, true, _scaleRig);
 }
@@ -38,13 +40,26 @@ void TryNewSkinBuy::Disabled() {
     GameEvents::OnTrySkinBuyClose.RemoveAll(this);
 }
 
-Routine TryNewSkinBuy::LeaveSoon() {
-    co_await Seconds{_durationComplete};
+void TryNewSkinBuy::OnBuySkinComplete() {
+    _stateNewSkin = StateNewSkin::Get;
+    _timeRestart = Time::Now();
+}
+
+void TryNewSkinBuy::Update() {
+    if (_stateNewSkin != StateNewSkin::Get || Time::Now() - _timeRestart <= _durationComplete) return;
+    _stateNewSkin = StateNewSkin::Complete;
+    OpenWinPanel();
+}
+
+void TryNewSkinBuy::OnTryBuyClose() {
+    // The continue button may come while the kept skin's wait runs: only the first of the two leads on.
+    if (_stateNewSkin == StateNewSkin::Complete) return;
+    _stateNewSkin = StateNewSkin::Complete;
     OpenWinPanel();
 }
 
 void TryNewSkinBuy::OpenWinPanel() {
-    if (!std::exchange(_isComplete, true)) OpenWinScreen(_isBoss);
+    OpenWinScreen(_isBoss);
 }
 
 void TrySkinBuyRefuse::Describe(Fields<TrySkinBuyRefuse>& fields) {

@@ -6,6 +6,8 @@
 #include "player/skins/character_skin_controller.h"
 #include "screens/rewards/skin_draw.h"
 
+NAMED_ENUM(StateNewSkin, None, Get, Complete);
+
 /// After a win in a tried skin: offers to keep it, then leads on to the win screen.
 class TryNewSkinBuy : public engine::Component, public IDataConsumer {
 public:
@@ -14,20 +16,25 @@ public:
     /// Takes whether a boss was beaten.
     void SetData(const IDataProvider& dataProvider) override { _isBoss = dataProvider.GetData<bool>(); }
     StoreItemRef Skin() const { return _skin; }
-    void OnBuySkinComplete() { StartRoutine(LeaveSoon()); }
+    bool IsBoss() const { return _isBoss; }
+    /// The skin is kept: the win screen follows a little later.
+    void OnBuySkinComplete();
     void OpenWinPanel();
 
 private:
     void Enabled() override;
     void Disabled() override;
-    engine::Routine LeaveSoon();
+    void Update() override;
+    void OnTryBuyClose();
 
     engine::Ref<CharacterSkinController> _skinPreview;
+    engine::Ref<engine::Object> _gameplayWinPanel;  ///< Optional. Kept out of sight while the offer stands.
     float _scaleRig = 1;
     float _durationComplete = 2;
     StoreItemRef _skin;
+    float _timeRestart = 0;
     bool _isBoss = false;
-    bool _isComplete = false;
+    StateNewSkin _stateNewSkin = StateNewSkin::None;
 };
 
 /// Refuses the skin; once it has been kept, merely goes on.

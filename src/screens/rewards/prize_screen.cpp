@@ -17,6 +17,7 @@ namespace Parvel {
 
 void ScreenPrizeManager::Describe(Fields<ScreenPrizeManager>& fields) {
     fields.Add("_chanceToOpenDiamond", &ScreenPrizeManager::_chanceToOpenDiamond)
+        .Add("_skinsSettings", &ScreenPrizeManager::_skinsSettings)
         .Add("_itemDiamonds", &ScreenPrizeManager::_itemDiamonds)
         .Add("_itemCoins", &ScreenPrizeManager::_itemCoins)
         .Add("_itemSkins", &ScreenPrizeManager::_itemSkins)
@@ -33,7 +34,7 @@ void ScreenPrizeManager::Enabled() {
     Owner().Get<Animator>()->SetTrigger("In");
     _iteration = 0;
     CreateChests();
-    _bestAwardContent->SetSprite(_chestItems.back()->Sprite());
+    ShowBestAward();
     StartRoutine(ShowChests());
     _noThankYouButton->SetActive(false);
     _nextButton->SetActive(false);
@@ -59,6 +60,15 @@ void ScreenPrizeManager::CreateChests() {
     const Ref<PrizeItemSkin> chest = Instantiate(_itemSkins, {_content});
     chest->SetItemSetting(skin);
     AddChest(chest);
+}
+
+void ScreenPrizeManager::ShowBestAward() {
+    if (!_hasSkin) return _bestAwardContent->SetSprite(_itemDiamonds->Sprite());
+    _skinsSettings->GetSkinSettings(_chestItems.back()->Id())
+        ->LoadPortrait(PortraitPlacement::Market, [picture = _bestAwardContent](Ref<Sprite> portrait) {
+            if (picture) picture->SetSprite(std::move(portrait));
+        });
+    _bestAwardContent->Owner().SetActive(true);
 }
 
 void ScreenPrizeManager::AddChest(const Ref<BasePrizeItem>& chest) {

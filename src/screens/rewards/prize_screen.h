@@ -21,6 +21,7 @@ private:
     void Enabled() override;
     void Disabled() override;
     void CreateChests();
+    void ShowBestAward();
     void AddChest(const engine::Ref<BasePrizeItem>& chest);
     engine::Routine ShowChests();
     engine::Routine ShowNoThanks();
@@ -28,6 +29,7 @@ private:
     BasePrizeItem& BringForward(BasePrizeItem& item);
 
     int _chanceToOpenDiamond = 0;  ///< A roll of 1 to 100 above this makes a hammer chest.
+    engine::Ref<PlayerCharactersAllSkinsSettings> _skinsSettings;
     engine::Ref<BasePrizeItem> _itemDiamonds;
     engine::Ref<BasePrizeItem> _itemCoins;
     engine::Ref<PrizeItemSkin> _itemSkins;

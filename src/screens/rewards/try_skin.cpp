@@ -1,5 +1,6 @@
 #include "screens/rewards/try_skin.h"
 
+#include "engine/ui/rect.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/events/game_events.h"
 #include "foundation/saves/saves.h"
@@ -14,9 +15,15 @@ using Shimrea::Utils::FunctionTimer;
 
 void TrySkinLogic::Describe(Fields<TrySkinLogic>& fields) {
     fields.Add("_skinPreview", &TrySkinLogic::_skinPreview)
+        .Add("_btnClose", &TrySkinLogic::_btnClose)
         .Add("_firstOpenItem", &TrySkinLogic::_firstOpenItem)
         .Add("_canvasGroup", &TrySkinLogic::_canvasGroup)
+        .Add("_gloss", &TrySkinLogic::_gloss)
         .Add("_scacleRig", &TrySkinLogic::_scacleRig);
+}
+
+bool TrySkinLogic::IsOpenAllSkin() {
+    return !GameSettingsManager::Instance() || SkinsToWin().empty();
 }
 
 StoreItemRef TrySkinLogic::GetSkin() {
@@ -43,12 +50,15 @@ void TrySkinLogic::SetShown(bool isShown) {
     _canvasGroup->SetAlpha(isShown ? 1 : 0);
     _canvasGroup->SetInteractable(isShown);
     _canvasGroup->SetBlocksPointer(isShown);
+    _btnClose->SetInteractable(isShown);
+    if (_gloss && !isShown) _gloss->SetActive(false);
 }
 
 void OpenTryNewSkin::Describe(Fields<OpenTryNewSkin>& fields) {
     fields.Add("_skinsSettings", &OpenTryNewSkin::_skinsSettings)
         .Add("_panelTrySkin", &OpenTryNewSkin::_panelTrySkin)
         .Add("_imagesGirls", &OpenTryNewSkin::_imagesGirls)
+        .Add("_portraitScale", &OpenTryNewSkin::_portraitScale)
         .Method("OnClick", &OpenTryNewSkin::OnClick);
 }
 
@@ -78,23 +88,28 @@ void OpenTryNewSkin::BeforeFirstFrame() {
 }
 
 void OpenTryNewSkin::FindSkin() {
-    const bool hasOffer = !SkinsToWin().empty() && IsTrySkin();
+    const bool hasOffer = !TrySkinLogic::IsOpenAllSkin() && IsTrySkin();
     Saves::ShowedTrySkinLvl.SetValue(hasOffer ? 1 : 0);
     if (!hasOffer) return Owner().SetActive(false);
 
     _skin = _panelTrySkin->GetSkin();
     Saves::ShowedTrySkin.SetValue(1);
+    if (!_skin) return;
     _skinsSettings->GetSkinSettings(_skin->Id())
-        ->LoadPortrait(PortraitPlacement::TrySkin, [image = _imagesGirls](Ref<Sprite> portrait) {
-            if (image) image->SetSprite(std::move(portrait));
-        });
+        ->LoadPortrait(PortraitPlacement::TrySkin,
+                       [image = _imagesGirls, scale = _portraitScale](Ref<Sprite> portrait) {
+                           if (!image || !portrait) return;
+                           Rect::Of(image->Owner()).SetSize(Vec2(portrait->Size()) * scale);
+                           image->SetSprite(std::move(portrait));
+                       });
 }
 
 void TrySkinReceiveButton::Describe(Fields<TrySkinReceiveButton>& fields) {
     fields.Base<ButtonClickHandler>()
         .Add("_timeClose", &TrySkinReceiveButton::_timeClose)
         .Add("_tryGunLogic", &TrySkinReceiveButton::_tryGunLogic)
-        .Add("_skinReceiveGift", &TrySkinReceiveButton::_skinReceiveGift);
+        .Add("_skinReceiveGift", &TrySkinReceiveButton::_skinReceiveGift)
+        .Add("_disableAdCheckers", &TrySkinReceiveButton::_disableAdCheckers);
 }
 
 void TrySkinReceiveButton::ClickHandler() {
@@ -110,6 +125,9 @@ void TrySkinReceiveButton::Reward() {
         Saves::SelectedStoreItem.SetValue(skin->Id());
     }
     _tryGunLogic->Hide();
+    for (const Ref<RewardedAdsAbilityControl>& checker : _disableAdCheckers) {
+        if (checker) checker->SetEnabled(false);
+    }
     FunctionTimer::Create(Owner().GetScene(), WhileAlive(*this, [this] { StartRun(); }), _timeClose);
 }
 

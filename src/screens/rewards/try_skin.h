@@ -1,17 +1,22 @@
 #pragma once
 
 #include "engine/animation/animator.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/image.h"
 #include "foundation/ui/button_click_handler.h"
 #include "player/skins/character_skin_controller.h"
 #include "player/skins/skin_settings.h"
+#include "screens/ads/rewarded_ads_ability_control.h"
 #include "screens/rewards/skin_draw.h"
 
 /// Offers a locked skin for one level. The girl waits while it is open.
 class TrySkinLogic : public engine::Component {
 public:
     static void Describe(engine::Fields<TrySkinLogic>& fields);
+
+    /// Whether no skin is left to offer.
+    static bool IsOpenAllSkin();
 
     /// Chooses once and then stays with its choice. Empty when no skin is left.
     StoreItemRef GetSkin();
@@ -23,8 +28,10 @@ private:
     void SetShown(bool isShown);
 
     engine::Ref<CharacterSkinController> _skinPreview;
+    engine::Ref<engine::Button> _btnClose;
     std::string _firstOpenItem;  ///< The skin of the very first offer.
     engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Object> _gloss;  ///< Optional.
     float _scacleRig = 1;
     StoreItemRef _skin;
     engine::RandomStream _rnd{engine::Random().Next()};
@@ -38,6 +45,8 @@ public:
     static bool IsTrySkin();
 
     void OnClick() { _panelTrySkin->Owner().SetActive(true); }
+    /// The skin on offer, if any.
+    StoreItemRef Skin() const { return _skin; }
 
 private:
     void Enabled() override { FindSkin(); }
@@ -47,6 +56,7 @@ private:
     engine::Ref<PlayerCharactersAllSkinsSettings> _skinsSettings;
     engine::Ref<TrySkinLogic> _panelTrySkin;
     engine::Ref<engine::Image> _imagesGirls;
+    float _portraitScale = 1;  ///< The portrait's size against its picture's pixels.
     StoreItemRef _skin;
 };
 
@@ -62,6 +72,8 @@ private:
     float _timeClose = 1.3f;
     engine::Ref<TrySkinLogic> _tryGunLogic;
     engine::Ref<engine::Animator> _skinReceiveGift;
+    /// Their look would light the button again while the run is about to start.
+    std::vector<engine::Ref<RewardedAdsAbilityControl>> _disableAdCheckers;
 };
 
 class TrySkinRefuse : public ButtonClickHandler {

@@ -2,6 +2,8 @@
 
 #include "engine/input/pointer.h"
 #include "engine/navigation/walk_area.h"
+#include "gym/battles/battle_panel.h"
+#include "gym/battles/mini_game_results.h"
 #include "gym/location/gym_exits.h"
 #include "gym/location/location_component.h"
 #include "gym/location/meta_game_controller.h"
@@ -23,6 +25,8 @@ constexpr float STICK_TRAVEL = 135;
 constexpr float CORNER_REACHED = 0.25f;
 constexpr double ERRAND_SECONDS = 30;
 constexpr double LOOK_SECONDS = 0.3;
+/// Long enough for a battle against an opponent a little stronger than the hero.
+constexpr double BATTLE_SECONDS = 240;
 
 /// Clear of the buttons at the top and at the bottom.
 Vec2 StickCenter() {
@@ -128,6 +132,34 @@ void GymVisitor::PushStick(Vec3 way) {
 
 bool GymVisitor::ReachRunner() {
     return _bot.Game().RunUntil([] { return !Avatar(); }) && _bot.ReachStartScreen();
+}
+
+bool GymVisitor::Battle() {
+    const Ref<BattleInfoTrigger> zone = Scenes::Find<BattleInfoTrigger>();
+    if (!zone || !WalkInto(*zone)) return false;
+    const Ref<BattlePanel> offer = Scenes::Find<BattlePanel>();
+    if (!_bot.Game().RunUntil([&] { return offer->CurretnState() == "Show"; })) return false;
+    _bot.Game().RunFor(LOOK_SECONDS);
+    const Ref<Object> isShort = Scenes::FindNamed("Short");
+    if (isShort && isShort->IsActiveInHierarchy() && !Tap("Refill")) return false;
+    return Tap("Fight") && FinishBattle();
+}
+
+bool GymVisitor::FinishBattle() {
+    // A lost battle waits for its continue button.
+    const auto leaveLoss = [this] {
+        const Ref<MiniGameLose> lost = Scenes::Find<MiniGameLose>();
+        const Ref<Object> next = lost ? lost->Owner().Find("Continue") : nullptr;
+        if (next && next->IsActiveInHierarchy()) static_cast<void>(_bot.Game().TapOn(next));
+    };
+    return _bot.PlayUntil(
+               [&] {
+                   leaveLoss();
+                   return Avatar() && Avatar()->Inventory();
+               },
+               BATTLE_SECONDS) &&
+           _bot.Game().RunUntil([] { return !Scenes::Find<FadeScreen>(); }) &&
+           (!Scenes::Find<AssistancePanel>() || Tap("TakeEarnings"));
 }
 
 }  // namespace bot

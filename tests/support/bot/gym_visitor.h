@@ -39,6 +39,11 @@ public:
     /// Walks to the nearest bill, if there is one.
     [[nodiscard]] bool CollectBill();
     [[nodiscard]] bool HireAssistant();
+    /// Takes the battle that the zone offers, with a video for the energy if it is short, fights it as well as it
+    /// can, takes the prize and comes back to the gym.
+    [[nodiscard]] bool Battle();
+    /// In the battle scene: fights on until the gym is back.
+    [[nodiscard]] bool FinishBattle();
 
 private:
     void PushStick(engine::Vec3 way);

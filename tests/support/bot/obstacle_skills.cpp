@@ -5,6 +5,7 @@
 #include "player/states/player_system.h"
 #include "runner/obstacles/hazards/glass_floor.h"
 #include "runner/obstacles/hazards/knock_back_obstacles.h"
+#include "runner/obstacles/rides/fans.h"
 #include "runner/obstacles/rides/jump_obstacles.h"
 #include "runner/obstacles/rides/lane_zones.h"
 #include "support/bot/steering.h"
@@ -21,6 +22,8 @@ constexpr float HALF_LANE = 1.8f;
 /// The lane is searched for ground in strips this wide.
 constexpr float STRIP = 0.2f;
 constexpr int STRIPS_EACH_SIDE = 9;
+/// A fan pushes her on while the finger catches up, so in its wind she keeps this far from an edge.
+constexpr float WIND_CLEARANCE = 0.5f;
 
 constexpr float PIXELS_PER_DEGREE = 1.5f;
 constexpr float FLICK_PIXELS = 40;
@@ -85,13 +88,23 @@ void AvoidWeightLimits(Steering& steering) {
 
 void KeepToGround(Steering& steering) {
     const Ground ground(steering);
-    for (int metres = 0; metres < Steering::SIGHT; ++metres) {
-        const float z = steering.Position().z + static_cast<float>(metres) + 0.75f;
-        if (ground.SpansLane(z)) continue;
+    const auto fans = steering.Ahead<FanObstacle>();
+    const auto isWindy = [&](float z) {
+        return std::ranges::any_of(fans,
+                                   [z](const auto& fan) { return fan.bounds.min.z <= z && z <= fan.bounds.max.z; });
+    };
+    // Each row of the plan is looked at from end to end, so that no turn is made before the ground is there.
+    for (int row = 0; row < Steering::ROWS; ++row) {
+        const float near = steering.Position().z + static_cast<float>(row) * Steering::ROW_LENGTH;
+        const float far = near + Steering::ROW_LENGTH;
+        if (ground.SpansLane(near) && ground.SpansLane(far)) continue;
+        const float clearance = isWindy(near) || isWindy(far) ? WIND_CLEARANCE : STRIP;
+        const float middle = (near + far) / 2;
         for (int strip = -STRIPS_EACH_SIDE; strip <= STRIPS_EACH_SIDE; ++strip) {
             const float x = static_cast<float>(strip) * STRIP;
-            if (ground.IsAt(x - STRIP, z) && ground.IsAt(x + STRIP, z)) continue;
-            steering.Seek({{x - STRIP / 2, 0, z}, {x + STRIP / 2, 0, z}}, -DROP_COST);
+            const auto stands = [&](float z) { return ground.IsAt(x - clearance, z) && ground.IsAt(x + clearance, z); };
+            if (stands(near) && stands(far)) continue;
+            steering.Seek({{x - STRIP / 2, 0, middle}, {x + STRIP / 2, 0, middle}}, -DROP_COST);
         }
     }
 }

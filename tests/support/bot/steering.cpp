@@ -14,8 +14,6 @@ namespace {
 
 // The way is planned on a grid over the lane ahead.
 constexpr int COLUMNS = 19;
-constexpr int ROWS = 40;
-constexpr float ROW_LENGTH = Steering::SIGHT / ROWS;
 constexpr int COLUMNS_PER_ROW = 2;
 constexpr int ROWS_AIMED_AHEAD = 2;
 /// Keeps her straight where nothing is to be gained, and makes her swerve early rather than late.

@@ -23,6 +23,9 @@ class Steering {
 public:
     /// Metres ahead that the bot sees.
     static constexpr float SIGHT = 20;
+    /// The way is planned in rows this long.
+    static constexpr int ROWS = 40;
+    static constexpr float ROW_LENGTH = SIGHT / ROWS;
     /// The cost of something that ends the run. A size gained is worth 1.
     static constexpr float DEADLY = 1000;
 

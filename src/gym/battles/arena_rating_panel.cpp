@@ -1,0 +1,455 @@
+#include "gym/battles/arena_rating_panel.h"
+
+#include "engine/animation/animator.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/image.h"
+#include "engine/ui/layout.h"
+#include "engine/ui/rect.h"
+#include "engine/ui/text.h"
+#include "engine/ui/tweens.h"
+#include "foundation/saves/saves.h"
+#include "foundation/saves/serializer.h"
+#include "foundation/settings/arena_config.h"
+#include "foundation/settings/name_enemy.h"
+#include "foundation/utils/function_timer.h"
+#include "player/skins/skin_settings.h"
+#include "screens/rewards/skin_draw.h"
+
+using namespace engine;
+using Shimrea::Utils::FunctionTimer;
+
+namespace {
+
+constexpr float SCROLL_SECONDS = 0.4f;
+/// The list has come to rest this near its place.
+constexpr float NEAR_ENOUGH = 3;
+/// The share of the way that the list scrolls in a frame.
+constexpr float SCROLL_STEP = 0.1f;
+
+/// The height of the moving row for a place counted as the caller does.
+float HeightFor(Vec4 heights, int place, int first) {
+    switch (place - first) {
+        case 0: return heights.x;
+        case 1: return heights.y;
+        case 2: return heights.z;
+        case 3: return heights.w;
+        default: return heights.z;
+    }
+}
+
+}  // namespace
+
+void InfoHeroDashboardPanel::Describe(Fields<InfoHeroDashboardPanel>& fields) {
+    using Self = InfoHeroDashboardPanel;
+    fields.Add("_infoPanel", &Self::_infoPanel)
+        .Add("_panelhero", &Self::_panelhero)
+        .Add("_cupHero", &Self::_cupHero)
+        .Add("_arrow", &Self::_arrow)
+        .Add("_layoutElement", &Self::_layoutElement)
+        .Add("_spritePanelHero", &Self::_spritePanelHero)
+        .Add("_colorPanelPlayer", &Self::_colorPanelPlayer)
+        .Add("_pointsText", &Self::_pointsText)
+        .Add("_nameText", &Self::_nameText)
+        .Add("_numberDashboard", &Self::_numberDashboard)
+        .Add("_numberPositionAdd", &Self::_numberPositionAdd)
+        .Add("_isRanking", &Self::_isRanking)
+        .Add("_canvasGroup", &Self::_canvasGroup)
+        .Add("_imgHero", &Self::_imgHero)
+        .Add("_circleHero", &Self::_circleHero)
+        .Method("Resize", &Self::Resize);
+}
+
+void InfoHeroDashboardPanel::Resize() {
+    if (!_layoutElement) return;
+    const Vec2 preferred = _layoutElement->preferredSize;
+    const Ref<Rect> rect = Get<Rect>();
+    rect->SetSize({preferred.x > 0 ? preferred.x : rect->Size().x, preferred.y > 0 ? preferred.y : rect->Size().y});
+}
+
+void InfoHeroDashboardPanel::Init(const std::string& name, int points, int index, bool isPlayer,
+                                  const std::string& playerLocalizedName) {
+    _points = points;
+    if (_nameText) {
+        _nameText->SetText(isPlayer ? playerLocalizedName : name);
+        _nameInfo = name;
+    }
+    ShowPoints();
+    if (isPlayer) {
+        if (_panelhero) {
+            if (_spritePanelHero) _panelhero->SetSprite(_spritePanelHero);
+            _panelhero->SetColor(_colorPanelPlayer);
+        }
+        if (_arrow) _arrow->SetActive(true);
+    }
+    _index = index;
+}
+
+void InfoHeroDashboardPanel::SetPoints(int points) {
+    _points += points;
+    ShowPoints();
+}
+
+void InfoHeroDashboardPanel::SetPointsNew(int points) {
+    _points = points;
+    ShowPoints();
+}
+
+void InfoHeroDashboardPanel::SetPositionAdd(int numberAdd, bool isDown) {
+    if (!_numberPositionAdd) return;
+    _numberPositionAdd->SetText((isDown ? "-" : "+") + std::to_string(numberAdd));
+    _numberPositionAdd->Owner().SetActive(true);
+}
+
+void InfoHeroDashboardPanel::SetNumberDashboard(int number) {
+    if (_numberDashboard) _numberDashboard->SetText("#" + std::to_string(number));
+}
+
+void InfoHeroDashboardPanel::SetLeague(Color circle, const Ref<Sprite>& cup) {
+    if (_circleHero) _circleHero->SetColor(circle);
+    if (_cupHero) _cupHero->SetSprite(cup);
+}
+
+void InfoHeroDashboardPanel::SetImg(const Ref<Sprite>& portrait) {
+    if (_imgHero && portrait) _imgHero->SetSprite(portrait);
+}
+
+void InfoHeroDashboardPanel::HideDashboard() {
+    if (_canvasGroup) _canvasGroup->SetAlpha(0);
+}
+
+void InfoHeroDashboardPanel::ShowDashboard() {
+    if (_canvasGroup) _canvasGroup->SetAlpha(1);
+}
+
+void InfoHeroDashboardPanel::HideArrow() {
+    if (_arrow) _arrow->SetActive(false);
+}
+
+void InfoHeroDashboardPanel::DeletePanelInfo() {
+    if (_infoPanel) _infoPanel->Destroy();
+}
+
+void InfoHeroDashboardPanel::SetParam(InfoHeroDashboardPanel& other) {
+    other._infoPanel->SetParent(&Owner(), Keep::LocalPose);
+    _infoPanel = other._infoPanel;
+}
+
+void InfoHeroDashboardPanel::ShowPoints() {
+    if (_pointsText) _pointsText->SetNumber(_points);
+}
+
+void ArenaRatingPanel::Describe(Fields<ArenaRatingPanel>& fields) {
+    using Self = ArenaRatingPanel;
+    fields.Add("_skinsSettings", &Self::_skinsSettings)
+        .Add("_arenaConfig", &Self::_arenaConfig)
+        .Add("_nameConfig", &Self::_nameConfig)
+        .Add("_pfArenaRaiting", &Self::_pfArenaRaiting)
+        .Add("_content", &Self::_content)
+        .Add("_infoLeague", &Self::_infoLeague)
+        .Add("_leagueTitle", &Self::_leagueTitle)
+        .Add("_arenaAnchorRaiting", &Self::_arenaAnchorRaiting)
+        .Add("_arenaAnchorAnimator", &Self::_arenaAnchorAnimator)
+        .Add("_infoHeroDashboardPanel", &Self::_infoHeroDashboardPanel)
+        .Add("_imgTitle", &Self::_imgTitle)
+        .Add("_imgCupTitle", &Self::_imgCupTitle)
+        .Add("_imgCupLineTitle", &Self::_imgCupLineTitle)
+        .Add("_coloringPlayerLeague", &Self::_coloringPlayerLeague)
+        .Add("_durationUpdateRaitinig", &Self::_durationUpdateRaitinig)
+        .Add("_durationHideItemOnDashboard", &Self::_durationHideItemOnDashboard)
+        .Add("_isRecalculation", &Self::_isRecalculation)
+        .Add("_isDeleteSave", &Self::_isDeleteSave)
+        .Add("_isScrool", &Self::_isScrool)
+        .Add("_loadPortraits", &Self::_loadPortraits)
+        .Add("_playerLocalizedName", &Self::_playerLocalizedName)
+        .Method("SaveInformation", &Self::SaveInformation)
+        .Method("ClosePanel", &Self::ClosePanel);
+}
+
+void ArenaRatingPanel::SaveInformation() {
+    Write(_infoHeroLists);
+}
+
+void ArenaRatingPanel::Enabled() {
+    _infoHeroDashboardLists.clear();
+    _infoHeroLists.clear();
+    if (_isDeleteSave) {
+        Saves::UnaccountedPoints.SetValue(0);
+        Serializer::Delete(ARENA_SAVE);
+    }
+    _arenaSaveData = Serializer::Load<ArenaRatingData>(ARENA_SAVE);
+    const auto& leagues = _arenaConfig->GlobalRatings();
+    for (std::size_t index = 0; index < _infoLeague.size() && index < leagues.size(); ++index) {
+        _infoLeague[index]->Init(leagues[index].NameTitle.ToString(), leagues[index].RaitingPoint, 0, false, "");
+    }
+    if (_arenaSaveData && !_arenaSaveData->InfoHeroDatas.empty()) {
+        LoadBoard();
+    } else {
+        CreateHeroPanel();
+    }
+    SetTitleLeague();
+    if (_isScrool) Saves::UnaccountedPoints.OnChanged().Add(this, &ArenaRatingPanel::UnaccountedPoints_OnChanged);
+}
+
+void ArenaRatingPanel::Update() {
+    if (!_isSmooth) return;
+    const float target = PlayerContentHeight();
+    const float height = _content->AnchoredPosition().y;
+    if (std::abs(height - target) < NEAR_ENOUGH) {
+        _isSmooth = false;
+        FunctionTimer::Create(GetScene(),
+                              WhileAlive(*this,
+                                         [this] {
+                                             if (_currentSmoothDashboard) _currentSmoothDashboard->ShowDashboard();
+                                             if (_arenaAnchorAnimator) _arenaAnchorAnimator->SetTrigger("Down");
+                                             OnCompleteDashboard();
+                                         }),
+                              _durationHideItemOnDashboard);
+    }
+    SetContentHeight(Lerp(height, target, SCROLL_STEP));
+}
+
+void ArenaRatingPanel::Disabled() {
+    for (const auto& row : _infoHeroDashboardLists) {
+        if (row && !row->IsRanking()) row->Owner().Destroy();
+    }
+    if (_currentSmoothDashboard) _currentSmoothDashboard->Owner().Destroy();
+    _infoHeroDashboardLists.clear();
+    _infoHeroLists.clear();
+    _anchorMove.Kill();
+    _isSmooth = false;
+    Saves::UnaccountedPoints.OnChanged().RemoveAll(this);
+}
+
+void ArenaRatingPanel::Destroyed() {
+    Saves::UnaccountedPoints.OnChanged().RemoveAll(this);
+}
+
+void ArenaRatingPanel::CreateHeroPanel() {
+    _infoHeroLists = NewBoard(*_arenaConfig, _nameConfig ? _nameConfig.Get() : nullptr, SkinIds());
+    _currentPointPlayer = _arenaConfig->PointPlayerStart();
+    SortHeroes(_infoHeroLists);
+    ViewHeroes();
+    SortHeroesDashboard();
+    Write(_infoHeroLists);
+    ScroolToPlayer();
+}
+
+void ArenaRatingPanel::LoadBoard() {
+    std::vector<InfoHeroData>& saved = _arenaSaveData->InfoHeroDatas;
+    const std::vector<std::string> skins = SkinIds();
+    const int pending = Saves::UnaccountedPoints.Value();
+    for (InfoHeroData& hero : saved) {
+        if (hero.NameHero == _arenaConfig->NamePlayer()) {
+            hero.Point = std::max(0, hero.Point + pending);
+            _currentPointPlayer = hero.Point;
+        }
+        if (hero.SkinId.empty() && !skins.empty()) hero.SkinId = Random().Pick(skins);
+    }
+    _infoHeroLists = saved;
+    if (_isRecalculation) {
+        const int games =
+            GamesWhileAway(*_arenaConfig, SecondsBetween(_arenaSaveData->LastSaveDashboard, Time::Wall()));
+        if (games > 0) Recalculation(_infoHeroLists, *_arenaConfig, games, false);
+    }
+    SortHeroes(_infoHeroLists);
+    ViewHeroes();
+    SortHeroesDashboard();
+    // The board with the points in it replaces the old one before they stop being pending, so that a game that ends
+    // in between counts them once at most.
+    Write(saved);
+    Saves::UnaccountedPoints.SetValue(0);
+    ScroolToPlayer();
+}
+
+void ArenaRatingPanel::ViewHeroes() {
+    _infoHeroDashboardLists.assign(_infoLeague.begin(), _infoLeague.end());
+    const std::string& namePlayer = _arenaConfig->NamePlayer();
+    _currentIndexPlayer = std::max(0, IndexOfPlayer(_infoHeroLists, namePlayer));
+    const std::string localizedName = _playerLocalizedName.IsSet() ? _playerLocalizedName.ToString() : namePlayer;
+    for (int offset = -_arenaConfig->ViewUpEnemyDashboard(); offset < _arenaConfig->ViewDownEnemyDashboard();
+         ++offset) {
+        const int index = _currentIndexPlayer + offset;
+        if (index < 0 || index >= std::ssize(_infoHeroLists)) continue;
+        const InfoHeroData& hero = _infoHeroLists[static_cast<std::size_t>(index)];
+        const bool isPlayer = hero.NameHero == namePlayer;
+        const auto row = Instantiate(_pfArenaRaiting, {.parent = _content->Owner()})->Get<InfoHeroDashboardPanel>();
+        row->Init(hero.NameHero, hero.Point, index, isPlayer, localizedName);
+        if (_loadPortraits && _skinsSettings) {
+            const std::string skin = isPlayer ? Saves::SelectedStoreItem.Value() : hero.SkinId;
+            _skinsSettings->GetSkinSettings(skin)->LoadPortrait(PortraitPlacement::Battle, [row](Ref<Sprite> sprite) {
+                if (row) row->SetImg(sprite);
+            });
+        }
+        Setleague(*row, offset == 0);
+        _infoHeroDashboardLists.push_back(row);
+    }
+}
+
+void ArenaRatingPanel::Setleague(InfoHeroDashboardPanel& row, bool isPlayer) const {
+    for (const ArenaConfigTypeInfo& league : _arenaConfig->GlobalRatings()) {
+        if (league.RaitingPoint > row.Points()) continue;
+        row.SetLeague(isPlayer ? _coloringPlayerLeague : league.ColoringHeroesLeague, league.SpriteLeagueHeroesTitle);
+    }
+}
+
+void ArenaRatingPanel::SetTitleLeague() {
+    for (const ArenaConfigTypeInfo& league : _arenaConfig->GlobalRatings()) {
+        if (league.RaitingPoint > _currentPointPlayer) continue;
+        if (_imgTitle) _imgTitle->SetColor(league.ColoringLeagueTitle);
+        if (_imgCupTitle) _imgCupTitle->SetSprite(league.SpriteLeagueCupTitle);
+        if (_imgCupLineTitle) _imgCupLineTitle->SetColor(league.ColoringLeague);
+        if (_leagueTitle) _leagueTitle->SetTerm(league.NameTitle);
+    }
+}
+
+// The list's children go from the top down, after one that stands above them all.
+void ArenaRatingPanel::SortHeroesDashboard() {
+    std::erase_if(_infoHeroDashboardLists, [](const auto& row) { return !row; });
+    auto order = _infoHeroDashboardLists;
+    std::ranges::stable_sort(order, {}, [](const auto& row) { return row->Points(); });
+    const int count = static_cast<int>(order.size());
+    const std::string& namePlayer = _arenaConfig->NamePlayer();
+    const auto isNamed = [&](const std::string& name) {
+        return std::ranges::find_if(order, [&](const auto& row) { return row->GetName() == name; });
+    };
+    auto marked = isNamed(InfoHeroDashboardPanel::COPY);
+    if (marked == order.end()) marked = isNamed(namePlayer);
+    const int afterMarked = static_cast<int>(marked - order.begin()) + 1;
+    const int shift = _currentIndexPlayer != 0 ? 1 : 0;
+    bool isFirstPlayerRow = true;
+    for (int position = 0; position < count; ++position) {
+        InfoHeroDashboardPanel& row = *order[static_cast<std::size_t>(position)];
+        const int fromTop = count - 1 - position;
+        row.Owner().SetSiblingIndex(fromTop + shift);
+        const bool isCopy = row.GetName() == InfoHeroDashboardPanel::COPY;
+        const bool isPlayer = row.GetName() == namePlayer;
+        row.SetNumberDashboard(isPlayer || isCopy ? _currentIndexPlayer + 1
+                                                  : afterMarked - position + _currentIndexPlayer);
+        if (isPlayer && isFirstPlayerRow) {
+            isFirstPlayerRow = false;
+            if (marked == order.end() || (*marked)->GetName() != InfoHeroDashboardPanel::COPY)
+                _currentPositionPlayer = fromTop - _arenaConfig->OffsetLeaguePoisitonPlayer();
+        }
+        if (isCopy) {
+            _currentPositionPlayer = fromTop - _arenaConfig->OffsetLeaguePoisitonPlayer();
+            _newIndexPlayer = _currentIndexPlayer + 1;
+        }
+    }
+}
+
+void ArenaRatingPanel::ScroolToPlayer() {
+    SetContentHeight(PlayerContentHeight());
+}
+
+void ArenaRatingPanel::ScroolToPlayerSmooth(int rank) {
+    _isSmooth = true;
+    if (_arenaAnchorRaiting) {
+        const Vec2 at = _arenaAnchorRaiting->AnchoredPosition();
+        _anchorMove.Kill();
+        _anchorMove =
+            TweenAnchoredPosition(_arenaAnchorRaiting, {at.x, HeightFor(_arenaConfig->PositionToScroll(), rank, 1)},
+                                  SCROLL_SECONDS)
+                .WithEase(Ease::Linear);
+    }
+    --_currentPositionPlayer;
+}
+
+void ArenaRatingPanel::SetContentHeight(float height) {
+    _content->SetAnchoredPosition({_content->AnchoredPosition().x, height});
+}
+
+float ArenaRatingPanel::PlayerContentHeight() const {
+    if (_currentIndexPlayer <= VIEW_TOP) return 0;
+    return _arenaConfig->LeagueShift() * static_cast<float>(_currentPositionPlayer);
+}
+
+void ArenaRatingPanel::UnaccountedPoints_OnChanged(int points) {
+    if (points < 0) isDown = true;
+    const int player = IndexOfPlayer(_infoHeroLists, _arenaConfig->NamePlayer());
+    if (player < 0) return;
+    const auto playerRow = std::ranges::find_if(
+        _infoHeroDashboardLists, [&](const auto& row) { return row && row->GetName() == _arenaConfig->NamePlayer(); });
+    if (playerRow == _infoHeroDashboardLists.end()) return;
+
+    if (_currentIndexPlayer == 0 && !isDown) {
+        (*playerRow)->SetPositionAdd(0, false);
+        (*playerRow)->SetPoints(points);
+        _currentPointPlayer += points;
+        return CompleteSoon(_durationUpdateRaitinig);
+    }
+    InfoHeroData& entry = _infoHeroLists[static_cast<std::size_t>(player)];
+    const int oldPoints = entry.Point;
+    entry.Point = oldPoints + points;
+    _currentPointPlayer = entry.Point;
+    SortHeroes(_infoHeroLists);
+    const int before = std::exchange(_currentIndexPlayer, IndexOfPlayer(_infoHeroLists, _arenaConfig->NamePlayer()));
+    if (before == _currentIndexPlayer) {
+        (*playerRow)->SetPositionAdd(0, isDown);
+        (*playerRow)->SetPoints(points);
+        return CompleteSoon(_durationUpdateRaitinig);
+    }
+    MovePlayerRow(oldPoints, oldPoints + points);
+}
+
+void ArenaRatingPanel::MovePlayerRow(int oldPoints, int newPoints) {
+    const std::string& namePlayer = _arenaConfig->NamePlayer();
+    const auto found = std::ranges::find_if(_infoHeroDashboardLists,
+                                            [&](const auto& row) { return row && row->GetName() == namePlayer; });
+    const Ref<InfoHeroDashboardPanel> moved = *found;
+    const std::string localizedName = _playerLocalizedName.IsSet() ? _playerLocalizedName.ToString() : namePlayer;
+
+    const auto copy = Instantiate(_pfArenaRaiting, {.parent = _content->Owner()})->Get<InfoHeroDashboardPanel>();
+    copy->Owner().SetSiblingIndex(static_cast<int>(_infoHeroDashboardLists.size()));
+    copy->Init(namePlayer, moved->Points() + (newPoints - oldPoints), _currentIndexPlayer, true, localizedName);
+    copy->SetName(InfoHeroDashboardPanel::COPY);
+    copy->HideArrow();
+    copy->HideDashboard();
+    _currentSmoothDashboard = copy;
+
+    _infoHeroDashboardPanel->DeletePanelInfo();
+    moved->HideDashboard();
+    _infoHeroDashboardPanel->SetParam(*moved);
+    moved->SetPointsNew(newPoints);
+    if (_arenaAnchorAnimator) _arenaAnchorAnimator->SetTrigger("Up");
+    if (_arenaAnchorRaiting) {
+        const Vec2 at = _arenaAnchorRaiting->AnchoredPosition();
+        _arenaAnchorRaiting->SetAnchoredPosition(
+            {at.x, HeightFor(_arenaConfig->PositionToScroll(), _currentIndexPlayer, 0)});
+    }
+    Setleague(*copy, true);
+    _infoHeroDashboardLists.push_back(copy);
+
+    // The places passed, league lines among them; the player's own two rows are not.
+    const int reached = copy->Points();
+    const auto passed = std::ranges::count_if(_infoHeroDashboardLists, [&](const auto& row) {
+        if (row == moved || row == copy) return false;
+        const int points = row->Points();
+        return isDown ? reached < points && points <= oldPoints : oldPoints < points && points <= reached;
+    });
+    moved->SetPositionAdd(static_cast<int>(passed), isDown);
+    std::erase(_infoHeroDashboardLists, moved);
+
+    FunctionTimer::Create(GetScene(),
+                          WhileAlive(*this,
+                                     [this, moved] {
+                                         SortHeroesDashboard();
+                                         if (moved) moved->Owner().Destroy();
+                                         ScroolToPlayerSmooth(_newIndexPlayer);
+                                     }),
+                          _durationUpdateRaitinig);
+}
+
+void ArenaRatingPanel::CompleteSoon(float seconds) {
+    FunctionTimer::Create(GetScene(), WhileAlive(*this, [this] { OnCompleteDashboard(); }), seconds);
+}
+
+void ArenaRatingPanel::Write(const std::vector<InfoHeroData>& heroes) const {
+    Serializer::Save(ARENA_SAVE,
+                     ArenaRatingData{.LeagueNumber = 0, .LastSaveDashboard = Time::Wall(), .InfoHeroDatas = heroes});
+}
+
+std::vector<std::string> ArenaRatingPanel::SkinIds() const {
+    std::vector<std::string> ids;
+    for (const auto& item : AllStoreItems()) ids.push_back(item->Id());
+    return ids;
+}

@@ -1,0 +1,158 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/animation/tween.h"
+#include "engine/engine.h"
+#include "engine/text/localization.h"
+#include "gym/battles/arena_board.h"
+
+class ArenaConfig;
+class NameEnemy;
+class PlayerCharactersAllSkinsSettings;
+
+namespace engine {
+class Animator;
+class CanvasGroup;
+class Image;
+class LayoutElement;
+class Rect;
+class Text;
+class Texture;
+using Sprite = Texture;
+}  // namespace engine
+
+/// One row of the leaderboard: an entry, or the line where a league begins.
+class InfoHeroDashboardPanel : public engine::Component {
+public:
+    static constexpr const char* COPY = "COPY";
+
+    static void Describe(engine::Fields<InfoHeroDashboardPanel>& fields);
+
+    void Init(const std::string& name, int points, int index, bool isPlayer, const std::string& playerLocalizedName);
+    void SetPoints(int points);
+    void SetPointsNew(int points);
+    /// Places gained, or lost.
+    void SetPositionAdd(int numberAdd, bool isDown);
+    void SetNumberDashboard(int number);
+    void SetLeague(engine::Color circle, const engine::Ref<engine::Sprite>& cup);
+    void SetImg(const engine::Ref<engine::Sprite>& portrait);
+    void HideDashboard();
+    void ShowDashboard();
+    void HideArrow();
+    /// Destroys what the row shows.
+    void DeletePanelInfo();
+    /// Takes over what another row shows.
+    void SetParam(InfoHeroDashboardPanel& other);
+    /// Takes the size that its layout element asks for.
+    void Resize();
+
+    int Points() const { return _points; }
+    const std::string& GetName() const { return _nameInfo; }
+    void SetName(std::string name) { _nameInfo = std::move(name); }
+    bool IsRanking() const { return _isRanking; }
+    const engine::Ref<engine::Object>& InfoPanel() const { return _infoPanel; }
+
+private:
+    void ShowPoints();
+
+    engine::Ref<engine::Object> _infoPanel;
+    engine::Ref<engine::Image> _panelhero;
+    engine::Ref<engine::Image> _cupHero;
+    engine::Ref<engine::Object> _arrow;                 ///< Optional.
+    engine::Ref<engine::LayoutElement> _layoutElement;  ///< Optional.
+    engine::Ref<engine::Sprite> _spritePanelHero;
+    engine::Color _colorPanelPlayer = engine::WHITE;
+    engine::Ref<engine::Text> _pointsText;
+    engine::Ref<engine::Text> _nameText;
+    engine::Ref<engine::Text> _numberDashboard;    ///< Optional.
+    engine::Ref<engine::Text> _numberPositionAdd;  ///< Optional.
+    bool _isRanking = false;                       ///< A league's line.
+    engine::Ref<engine::CanvasGroup> _canvasGroup;
+    engine::Ref<engine::Image> _imgHero;     ///< Optional.
+    engine::Ref<engine::Image> _circleHero;  ///< Optional.
+
+    int _points = 0;
+    int _index = 0;
+    std::string _nameInfo;
+};
+
+/// The arena leaderboard. It loads the saved board when it is shown, and moves the player's row to its new place
+/// whenever the points still to be counted change.
+class ArenaRatingPanel : public engine::Component {
+public:
+    static constexpr const char* ARENA_SAVE = "arenaRaiting";
+    static constexpr int VIEW_TOP = 6;  ///< Ranks down to the seventh are seen without scrolling.
+
+    static void Describe(engine::Fields<ArenaRatingPanel>& fields);
+
+    int CurrentPointPlayer() const { return _currentPointPlayer; }
+    int CurrentIndexPlayer() const { return _currentIndexPlayer; }
+    /// Saves the board as it is shown.
+    void SaveInformation();
+    void ClosePanel() { Owner().SetActive(false); }
+
+    /// The board has been drawn.
+    engine::Event<> OnCreateDashboard;
+    /// The player's row has reached its place.
+    engine::Event<> OnCompleteDashboard;
+
+private:
+    void Enabled() override;
+    void BeforeFirstFrame() override { OnCreateDashboard(); }
+    void Update() override;
+    void Disabled() override;
+    void Destroyed() override;
+
+    void CreateHeroPanel();
+    void LoadBoard();
+    void ViewHeroes();
+    void Setleague(InfoHeroDashboardPanel& row, bool isPlayer) const;
+    void SetTitleLeague();
+    void SortHeroesDashboard();
+    void ScroolToPlayer();
+    void ScroolToPlayerSmooth(int rank);
+    void SetContentHeight(float height);
+    float PlayerContentHeight() const;
+    void UnaccountedPoints_OnChanged(int points);
+    void MovePlayerRow(int oldPoints, int newPoints);
+    void CompleteSoon(float seconds);
+    void Write(const std::vector<InfoHeroData>& heroes) const;
+    std::vector<std::string> SkinIds() const;
+
+    engine::Ref<PlayerCharactersAllSkinsSettings> _skinsSettings;
+    engine::Ref<ArenaConfig> _arenaConfig;
+    engine::Ref<NameEnemy> _nameConfig;
+    engine::Ref<engine::Object> _pfArenaRaiting;  ///< A row.
+    engine::Ref<engine::Rect> _content;
+    std::vector<engine::Ref<InfoHeroDashboardPanel>> _infoLeague;  ///< One line for each league.
+    engine::Ref<engine::Text> _leagueTitle;
+    engine::Ref<engine::Rect> _arenaAnchorRaiting;  ///< Holds the player's row while it moves.
+    engine::Ref<engine::Animator> _arenaAnchorAnimator;
+    engine::Ref<InfoHeroDashboardPanel> _infoHeroDashboardPanel;
+    engine::Ref<engine::Image> _imgTitle;
+    engine::Ref<engine::Image> _imgCupTitle;
+    engine::Ref<engine::Image> _imgCupLineTitle;
+    engine::Color _coloringPlayerLeague = engine::WHITE;
+    float _durationUpdateRaitinig = 1.5f;
+    float _durationHideItemOnDashboard = 0.4f;
+    bool _isRecalculation = true;
+    bool _isDeleteSave = false;
+    bool _isScrool = true;
+    bool _loadPortraits = false;
+    engine::LocalizedString _playerLocalizedName;
+
+    std::vector<engine::Ref<InfoHeroDashboardPanel>> _infoHeroDashboardLists;
+    std::vector<InfoHeroData> _infoHeroLists;
+    std::optional<ArenaRatingData> _arenaSaveData;
+    engine::Ref<InfoHeroDashboardPanel> _currentSmoothDashboard;
+    engine::Tween _anchorMove;
+    int _currentPositionPlayer = 0;
+    int _currentIndexPlayer = 0;
+    int _currentPointPlayer = 0;
+    int _newIndexPlayer = 0;
+    bool _isSmooth = false;
+    bool isDown = false;
+};
