@@ -122,6 +122,13 @@ protected:
         return found;
     }
 
+    /// Not one for each change.
+    void ExpectALineForEachFileAtMost() {
+        for (const auto& file : fs::directory_iterator(options.dataDir)) {
+            EXPECT_LE(CountLogged(file.path().filename().string()), 1) << file.path();
+        }
+    }
+
 private:
     int _levels = 0;
 };
@@ -179,8 +186,7 @@ TEST_F(DamagedSavesJourney, AFullDiskIsLoggedAndPlayGoesOn) {
     }
     EXPECT_EQ(levels, LevelsMade());
     EXPECT_GE(CountLogged("cannot be saved"), 1);
-    EXPECT_LE(CountLogged("cannot be saved") + CountLogged("Can't write"), 6)
-        << "a line for each file, not for each change";
+    ExpectALineForEachFileAtMost();
 
     Launch();
     EXPECT_GE(Saves::LevelComplete.Value(), levels);
@@ -195,8 +201,7 @@ TEST_F(DamagedSavesJourney, AFolderThatCanNotBeWrittenIsLoggedAndPlayGoesOn) {
     }
     EXPECT_EQ(levels, LevelsMade());
     EXPECT_GE(CountLogged("cannot be saved"), 1);
-    EXPECT_LE(CountLogged("cannot be saved") + CountLogged("Can't write"), 6)
-        << "a line for each file, not for each change";
+    ExpectALineForEachFileAtMost();
 }
 
 }  // namespace
