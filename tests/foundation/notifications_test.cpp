@@ -61,7 +61,7 @@ TEST_F(NotificationsTest, PermissionIsAskedOnceAndOnlyAFinalRefusalStopsTheSched
         RunAsLaunch(launch);
         EXPECT_EQ(Notifications().CountCalls("RequestPermission") > 0, asks);
         EXPECT_EQ(Notifications().CountCalls("CancelAll") > 0, schedules);
-        EXPECT_EQ(Notifications().Pending().empty(), !schedules);
+        EXPECT_EQ(Notifications().CountCalls("Schedule") > 0, schedules);
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/storage/files.h"
 #include "platform/desktop/analytics_journal.h"
+#include "platform/desktop/desktop_notifications.h"
 #include "platform/desktop/desktop_watchdog.h"
 #include "platform/notifications.h"
 #include "platform/services.h"
@@ -31,6 +32,11 @@ TEST_F(DesktopTest, TheScheduleOutlastsTheRunUntilItIsCancelled) {
     Get<INotifications>().Schedule({.title = "Come back", .fireTime = AddSeconds(Time::Wall(), 90)}, "channel");
     Launch();
     EXPECT_THAT(schedule(), testing::AllOf(HasSubstr("Come back"), HasSubstr("2025-06-02 12:01:30")));
+    const auto& kept = Get<DesktopNotifications>().Pending();
+    ASSERT_EQ(kept.size(), 1u);
+    EXPECT_EQ(kept[0].notification.title, "Come back");
+    EXPECT_EQ(kept[0].notification.fireTime, AddSeconds(Time::Wall(), 90));
+    EXPECT_EQ(kept[0].channelId, "channel");
     Get<INotifications>().CancelAll();
     EXPECT_EQ(schedule(), "[]\n");
 }

@@ -23,5 +23,6 @@ Command TourCommand();
 Command GymCommand();
 Command DebugCommand();
 Command HoldingCommand();
+Command KillsCommand();
 
 }  // namespace playtest

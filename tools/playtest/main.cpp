@@ -15,6 +15,7 @@ std::vector<Command> AllCommands() {
     commands.push_back(GymCommand());
     commands.push_back(DebugCommand());
     commands.push_back(HoldingCommand());
+    commands.push_back(KillsCommand());
     return commands;
 }
 

@@ -1,6 +1,8 @@
 #include "commands.h"
 #include "engine/ui/button.h"
+#include "engine/ui/dropdown.h"
 #include "foundation/saves/saves.h"
+#include "foundation/ui/ui.h"
 #include "platform/desktop/desktop_mediation.h"
 #include "platform/services.h"
 #include "support/bot/gym_visitor.h"
@@ -20,22 +22,33 @@ public:
 
     bool Run(int minutes) {
         if (!_session.Begin(_random.Range(0, MOST_LEVELS_COMPLETE))) return false;
+        // A balance that dips below zero for one frame is as wrong as one that stays there.
+        _session.afterFrame = [this](double) { _isSolvent = _isSolvent && IsSolvent(); };
+        const bool isFine = Play(minutes);
+        _session.afterFrame = {};
+        return isFine;
+    }
+
+private:
+    bool Play(int minutes) {
         for (int minute = 1; minute <= minutes; ++minute) {
             for (const double end = _session.clock.Real() + 60; _session.clock.Real() < end;) Act();
-            const bool solvent = std::min({Saves::SoftCurrency.Value(), Saves::HardCurrency.Value(),
-                                           Saves::DollarCurrency.Value()}) >= 0;
             const bool canGoOn = Recover();
             _session.Report({{"minute", minute},
                              {"level", Saves::LevelComplete.Value() + 1},
-                             {"solvent", solvent},
+                             {"solvent", _isSolvent},
                              {"can_go_on", canGoOn}});
-            if (!canGoOn) _session.Shot("stuck");
-            if (!solvent || !canGoOn) return false;
+            if (!canGoOn) ReportStuck();
+            if (!_isSolvent || !canGoOn) return false;
         }
         return true;
     }
 
-private:
+    static bool IsSolvent() {
+        return std::min({Saves::SoftCurrency.Value(), Saves::HardCurrency.Value(), Saves::DollarCurrency.Value(),
+                         Saves::DollarStorageCurrency.Value()}) >= 0;
+    }
+
     void Act() {
         const int roll = _random.Range(0, 100);
         if (roll < 40) return TapSomeButton();
@@ -83,9 +96,31 @@ private:
         _session.App().SetPaused(false);
     }
 
+    /// Says what a player would see: the screen on top and every active control that a finger could reach.
+    void ReportStuck() {
+        std::vector<std::string> reachable;
+        Scenes::Walk(Inactive::Skip, [&](Object& each) {
+            if (each.Get<Button>() && each.Get<Button>()->IsActiveAndEnabled()) reachable.push_back(each.Name());
+            return true;
+        });
+        const std::string panel = UI::Instance() ? EnumName(UI::Instance()->CurrentPanelId()) : "none";
+        _session.Report({{"stuck_on", panel}, {"buttons", reachable}});
+        _session.Shot("stuck");
+    }
+
+    /// A point on the screen left or right of this, whichever side has more room.
+    static Vec2 Beside(const Rect& rect) {
+        const Area area = rect.LocalArea();
+        const Vec2 left = rect.ToScreen({area.min.x, area.Center().y});
+        const Vec2 right = rect.ToScreen({area.max.x, area.Center().y});
+        return left.x > Screen::Size().x - right.x ? Vec2{left.x / 2, left.y}
+                                                   : Vec2{(right.x + Screen::Size().x) / 2, right.y};
+    }
+
     /// Closes whatever is open until the start screen shows or the gym's avatar is there.
     bool Recover() {
         return _session.bot.PlayUntil([this] {
+            if (const Ref<DropdownList> list = Scenes::Find<DropdownList>()) _session.Tap(Beside(*list->panel));
             if (bot::Bot::Shows(PanelId::Store)) _session.bot.TapNamed("Back");
             for (const char* exit : {"Done", "Close", "NoThanks"}) _session.bot.TapNamed(exit);
             return bot::Bot::Shows(PanelId::StartPanel) || bot::GymVisitor::Avatar();
@@ -94,6 +129,7 @@ private:
 
     Session& _session;
     RandomStream _random;
+    bool _isSolvent = true;
 };
 
 }  // namespace

@@ -15,6 +15,8 @@
 
 namespace engine {
 
+class Component;
+
 struct LaunchOptions {
     /// Searched in this order.
     std::vector<std::filesystem::path> assetRoots;

@@ -1,8 +1,11 @@
 #include "engine/storage/record_file.h"
 
+#include <set>
+
 #include <nlohmann/json.hpp>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 #include "engine/storage/files.h"
 
 // A record file is a line with the checksum of all that follows, a line with the type and version, and then CBOR.
@@ -13,6 +16,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t CHECKSUM_LINE_SIZE = 17;
+
+/// Files whose last save failed. A full disk is worth a line for each file, not one for each change.
+PerRun<std::set<std::filesystem::path>> failingFiles;
 
 /// 64-bit FNV-1a, in hexadecimal.
 std::string ChecksumLine(std::string_view bytes) {
@@ -63,9 +69,12 @@ bool RecordFile::Write(const std::string& tag, const std::function<Data()>& enco
         std::string body = tag + '\n';
         Json::to_cbor(ToJson(encode()), body);
         if (const auto error = WriteFileAtomically(_path, ChecksumLine(body) + body)) throw std::system_error(error);
+        failingFiles->erase(_path);
         return true;
     } catch (const std::exception& failure) {
-        Log::Warning("Progress cannot be saved to {}: {}", _path.string(), failure.what());
+        if (failingFiles->insert(_path).second) {
+            Log::Warning("Progress cannot be saved to {}: {}", _path.string(), failure.what());
+        }
         return false;
     }
 }

@@ -15,12 +15,41 @@ using namespace engine;
 
 namespace {
 
+constexpr const char* FILE_NAME = "notifications.json";
+
 std::string Hex(const Color& color) {
     const auto byte = [](float channel) { return std::lround(Clamp01(channel) * 255); };
     return fmt::format("#{:02X}{:02X}{:02X}", byte(color.r), byte(color.g), byte(color.b));
 }
 
+Color FromHex(const std::string& text) {
+    unsigned red = 0, green = 0, blue = 0;
+    if (text.size() != 7 || std::sscanf(text.c_str(), "#%2x%2x%2x", &red, &green, &blue) != 3) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a colour", text));
+    }
+    return {red / 255.0f, green / 255.0f, blue / 255.0f, 1};
+}
+
+/// Reads what `TimeText` writes.
+WallTime FromTimeText(const std::string& text) {
+    int year = 0;
+    unsigned month = 0, day = 0, hour = 0, minute = 0, second = 0;
+    if (std::sscanf(text.c_str(), "%d-%u-%u %u:%u:%u", &year, &month, &day, &hour, &minute, &second) != 6) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a time", text));
+    }
+    const std::chrono::year_month_day read{std::chrono::year{year}, std::chrono::month{month}, std::chrono::day{day}};
+    if (!read.ok() || hour > 23 || minute > 59 || second > 59) {
+        throw std::runtime_error(fmt::format("\"{}\" is not a time", text));
+    }
+    return WallTime(std::chrono::local_days(read)) + std::chrono::hours(hour) + std::chrono::minutes(minute) +
+           std::chrono::seconds(second);
+}
+
 }  // namespace
+
+DesktopNotifications::DesktopNotifications() {
+    Load();
+}
 
 void DesktopNotifications::RequestPermission() {
     Record("RequestPermission");
@@ -46,6 +75,28 @@ void DesktopNotifications::Schedule(const Notification& notification, const std:
     Save();
 }
 
+void DesktopNotifications::Load() {
+    const std::filesystem::path path = DataFolder::Path() / FILE_NAME;
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text) return;
+    try {
+        const nlohmann::json list = nlohmann::json::parse(*text);
+        if (!list.is_array()) throw std::runtime_error("it is not a list");
+        for (const auto& entry : list) {
+            _scheduled.push_back({{.title = entry.at("title"),
+                                   .text = entry.at("text"),
+                                   .smallIcon = entry.at("icon"),
+                                   .color = FromHex(entry.at("color")),
+                                   .fireTime = FromTimeText(entry.at("time"))},
+                                  entry.at("channel")});
+        }
+    } catch (const std::exception& failure) {
+        _scheduled.clear();
+        SetAside(path);
+        Log::Warning("{} is damaged and was set aside: {}", FILE_NAME, failure.what());
+    }
+}
+
 void DesktopNotifications::Save() {
     using Json = nlohmann::ordered_json;
     Json list = Json::array();
@@ -58,9 +109,9 @@ void DesktopNotifications::Save() {
                         {"color", Hex(notification.color)}});
     }
     const std::string text = list.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
-    const std::error_code failure = WriteFileAtomically(DataFolder::Path() / "notifications.json", text);
+    const std::error_code failure = WriteFileAtomically(DataFolder::Path() / FILE_NAME, text);
     if (failure && !std::exchange(_hasReportedFailure, true)) {
-        Log::Warning("Can't write notifications.json: {}", failure.message());
+        Log::Warning("Can't write {}: {}", FILE_NAME, failure.message());
     }
 }
 

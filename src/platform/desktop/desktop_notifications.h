@@ -7,9 +7,13 @@
 
 namespace platform {
 
-/// Keeps the schedule in notifications.json, which is written anew at each change, and shows nothing.
+/// Keeps the schedule in notifications.json, which is written anew at each change, and shows nothing. As a phone
+/// does, it starts with the schedule that an earlier run left.
 class DesktopNotifications : public INotifications, public Recorder {
 public:
+    /// Reads the data folder's schedule. A damaged one is set aside with a log line, and the schedule starts empty.
+    DesktopNotifications();
+
     struct Scheduled {
         Notification notification;
         std::string channelId;
@@ -21,7 +25,7 @@ public:
     void CancelAll() override;
     void Schedule(const Notification& notification, const std::string& channelId) override;
 
-    /// What this run has registered and scheduled.
+    /// What this run has registered, and what is scheduled.
     const std::vector<NotificationChannel>& Channels() const { return _channels; }
     const std::vector<Scheduled>& Pending() const { return _scheduled; }
 
@@ -29,6 +33,7 @@ public:
     NotificationPermission answerToRequest = NotificationPermission::Allowed;
 
 private:
+    void Load();
     void Save();
 
     std::vector<NotificationChannel> _channels;

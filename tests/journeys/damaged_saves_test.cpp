@@ -1,0 +1,207 @@
+#include <csignal>
+#include <fstream>
+
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include "engine/storage/files.h"
+#include "support/gym_test.h"
+
+using namespace engine;
+namespace fs = std::filesystem;
+
+namespace {
+
+enum class Damage { Truncated, Garbled, Missing };
+
+void Spoil(const fs::path& file, Damage damage) {
+    std::string content = ReadFile(file).value();
+    if (damage == Damage::Missing) return fs::remove(file), void();
+    if (damage == Damage::Truncated) content.resize(content.size() / 2);
+    // Bytes that are text nowhere, so that even the remote values can't be read by chance.
+    if (damage == Damage::Garbled) {
+        for (std::size_t i = content.size() / 3; i < content.size() * 2 / 3; ++i) content[i] ^= '\xA5';
+    }
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+}
+
+/// While it lives no file can grow, as on a full disk: not even a log that SHIMRA_LOG sends to a file.
+class FullDisk {
+public:
+    FullDisk() {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &_before);
+        const rlimit limit{16, _before.rlim_max};
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+
+private:
+    rlimit _before{};
+};
+
+/// While it lives nothing in the folder can be written or replaced, not even by root: this thread, where the game
+/// runs, loses its power to override permissions.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
+        for (const auto& file : fs::directory_iterator(_folder)) {
+            fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
+        }
+        fs::permissions(_folder, fs::perms::owner_write, fs::perm_options::remove);
+        OverridePermissions(false);
+    }
+    ~ReadOnlyFolder() {
+        OverridePermissions(true);
+        fs::permissions(_folder, fs::perms::owner_write, fs::perm_options::add);
+        for (const auto& file : fs::directory_iterator(_folder)) {
+            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+        }
+    }
+    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
+    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
+
+private:
+    static void OverridePermissions(bool isAllowed) {
+        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
+        if (syscall(SYS_capget, &header, data) != 0) return;
+        const unsigned bit = 1u << (CAP_DAC_OVERRIDE % 32);
+        auto& set = data[CAP_DAC_OVERRIDE / 32];
+        set.effective = isAllowed ? set.effective | (set.permitted & bit) : set.effective & ~bit;
+        syscall(SYS_capset, &header, data);
+    }
+
+    fs::path _folder;
+};
+
+class DamagedSavesJourney : public GymTest {
+protected:
+    /// Leaves something in every file that the game keeps: levels and coins, a gym, remote values, analytics and
+    /// reminders. Then quits.
+    void MakeProgress() {
+        std::ofstream(InFolder("remote-config.json")) << R"({"easier_levels": false, "rate_us_lvl": 40})";
+        EnterWith(5, LEVELS_FOR_ALL_ZONES);
+        ASSERT_TRUE(gym.FetchBottles());
+        ASSERT_TRUE(gym.DeliverBottles());
+        ASSERT_TRUE(gym.LeaveByButton());
+        ASSERT_TRUE(bot.PlayLevel().ended);
+        _levels = Saves::LevelComplete.Value();
+        Quit();
+    }
+
+    /// Starts again and plays a level, and the gym if it is still open. Says how many levels were complete at the
+    /// start.
+    int PlayOn() {
+        Launch();
+        const int levels = Saves::LevelComplete.Value();
+        app::StartGame();
+        EXPECT_TRUE(bot.PlayLevel().ended);
+        if (Saves::LevelComplete.Value() >= LEVELS_FOR_GYM) {
+            EXPECT_TRUE(gym.Enter());
+            EXPECT_TRUE(gym.FetchBottles());
+            EXPECT_TRUE(gym.LeaveByButton());
+        }
+        return levels;
+    }
+
+    fs::path InFolder(std::string_view name) const { return options.dataDir / name; }
+    /// As they were when the game quit.
+    int LevelsMade() const { return _levels; }
+
+    std::vector<fs::path> Files(std::string_view pattern) const {
+        std::vector<fs::path> found;
+        for (const auto& file : fs::directory_iterator(options.dataDir)) {
+            const std::string name = file.path().filename().string();
+            if (pattern.starts_with('.') ? name.ends_with(pattern) : name == pattern) found.push_back(file.path());
+        }
+        return found;
+    }
+
+    /// Not one for each change.
+    void ExpectALineForEachFileAtMost() {
+        for (const auto& file : fs::directory_iterator(options.dataDir)) {
+            EXPECT_LE(CountLogged(file.path().filename().string()), 1) << file.path();
+        }
+    }
+
+private:
+    int _levels = 0;
+};
+
+TEST_F(DamagedSavesJourney, EachFileDamagedOrMissingIsLoggedAndPlayGoesOn) {
+    const struct {
+        std::string_view files;
+        bool keepsLevels;
+    } kinds[] = {{"prefs.db", false},
+                 {".dat", true},
+                 {"remote-config.json", true},
+                 {"analytics.jsonl", true},
+                 {"notifications.json", true}};
+    for (const auto& [pattern, keepsLevels] : kinds) {
+        for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::Missing}) {
+            SCOPED_TRACE(fmt::format("{} {}", pattern, static_cast<int>(damage)));
+            fs::remove_all(options.dataDir);
+            fs::create_directories(options.dataDir);
+            Launch();
+            MakeProgress();
+            const std::vector<fs::path> files = Files(pattern);
+            ASSERT_FALSE(files.empty());
+            std::map<fs::path, int> linesBefore;
+            for (const fs::path& file : files) {
+                linesBefore[file] = CountLogged(file.filename().string());
+                Spoil(file, damage);
+            }
+
+            const int levels = PlayOn();
+            if (keepsLevels) EXPECT_EQ(levels, LevelsMade());
+            for (const fs::path& file : files) {
+                const std::string name = file.filename().string();
+                // Both sources of remote values read their file.
+                const int lines = CountLogged(name) - linesBefore[file];
+                EXPECT_EQ(lines > 0, damage != Damage::Missing) << name;
+                EXPECT_LE(lines, 2) << name;
+                // The remote values are the publisher's to mend.
+                const bool isSetAside = damage != Damage::Missing && pattern != "remote-config.json";
+                EXPECT_EQ(fs::exists(file.string() + ".damaged"), isSetAside) << name;
+            }
+            // Unreadable remote values are a fetch that failed.
+            if (pattern == "remote-config.json" && damage != Damage::Missing) {
+                EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Fetching failed")));
+            }
+        }
+    }
+}
+
+TEST_F(DamagedSavesJourney, AFullDiskIsLoggedAndPlayGoesOn) {
+    MakeProgress();
+    int levels = 0;
+    {
+        const FullDisk full;
+        levels = PlayOn();
+    }
+    EXPECT_EQ(levels, LevelsMade());
+    EXPECT_GE(CountLogged("cannot be saved"), 1);
+    ExpectALineForEachFileAtMost();
+
+    Launch();
+    EXPECT_GE(Saves::LevelComplete.Value(), levels);
+}
+
+TEST_F(DamagedSavesJourney, AFolderThatCanNotBeWrittenIsLoggedAndPlayGoesOn) {
+    MakeProgress();
+    int levels = 0;
+    {
+        const ReadOnlyFolder readOnly(options.dataDir);
+        levels = PlayOn();
+    }
+    EXPECT_EQ(levels, LevelsMade());
+    EXPECT_GE(CountLogged("cannot be saved"), 1);
+    ExpectALineForEachFileAtMost();
+}
+
+}  // namespace
