@@ -3,7 +3,6 @@
 #include "engine/render/particles.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/saves/saves.h"
-#include "foundation/ui/ui.h"
 #include "screens/ads/rewarded_ads_ability_control.h"
 #include "screens/store/store_events.h"
 
@@ -59,7 +58,6 @@ void CloseStoreButton::Describe(Fields<CloseStoreButton>& fields) {
 
 void CloseStoreButton::OnClick() {
     if (_store) _store->SetActive(false);
-    if (const auto screens = ::UI::Instance(); screens && screens->CurrentPanelId() == PanelId::Store) screens->Back();
 }
 
 void DynamicPagesCounter::Describe(Fields<DynamicPagesCounter>& fields) {

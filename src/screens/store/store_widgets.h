@@ -41,6 +41,7 @@ private:
     engine::Ref<StorePageSettings> _storePageSettings;
 };
 
+/// Switches the store off; the `ButtonBackUI` beside it returns to the screen below.
 class CloseStoreButton : public engine::Component {
 public:
     static void Describe(engine::Fields<CloseStoreButton>& fields);
