@@ -21,7 +21,7 @@ float FrameTime(bool unscaled) {
 Ref<FunctionTimer> FunctionTimer::Create(Ref<Scene> scene, std::function<void()> action, float timer,
                                          std::string_view functionName, bool useUnscaledDeltaTime,
                                          bool stopAllWithSameName) {
-    const auto created = registries->timers.Create<FunctionTimer>(scene, functionName, stopAllWithSameName);
+    const auto created = registries->timers.Create<FunctionTimer>(std::move(scene), functionName, stopAllWithSameName);
     created->_action = std::move(action);
     created->_timer = timer;
     created->_useUnscaledDeltaTime = useUnscaledDeltaTime;
@@ -47,14 +47,15 @@ void FunctionTimer::Update() {
 
 Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action, float timer,
                                                std::string_view functionName) {
-    return Create(scene, std::move(action), nullptr, timer, functionName, false, false, false);
+    return Create(std::move(scene), std::move(action), nullptr, timer, functionName, false, false, false);
 }
 
 Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action,
                                                std::function<bool()> testDestroy, float timer,
                                                std::string_view functionName, bool useUnscaledDeltaTime,
                                                bool triggerImmediately, bool stopAllWithSameName) {
-    const auto created = registries->periodics.Create<FunctionPeriodic>(scene, functionName, stopAllWithSameName);
+    const auto created =
+        registries->periodics.Create<FunctionPeriodic>(std::move(scene), functionName, stopAllWithSameName);
     created->_action = std::move(action);
     created->_testDestroy = std::move(testDestroy);
     created->_timer = created->_baseTimer = timer;

@@ -20,7 +20,8 @@ void PollingFunction::Poll() {
 
 Ref<FunctionUpdater> FunctionUpdater::Create(Ref<Scene> scene, std::function<bool()> updateFunc,
                                              std::string_view functionName, bool active, bool stopAllWithSameName) {
-    const auto created = updaters->everyFrame.Create<FunctionUpdater>(scene, functionName, stopAllWithSameName);
+    const auto created =
+        updaters->everyFrame.Create<FunctionUpdater>(std::move(scene), functionName, stopAllWithSameName);
     created->_updateFunc = std::move(updateFunc);
     created->_active = active;
     return created;

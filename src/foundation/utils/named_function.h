@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -40,7 +41,7 @@ public:
     template <class Function>
     engine::Ref<Function> Create(engine::Ref<engine::Scene> scene, std::string_view name, bool stopAllWithSameName) {
         if (stopAllWithSameName) StopAll(name);
-        const engine::Ref<Function> function = CreateHook(scene, name)->Add<Function>();
+        const engine::Ref<Function> function = CreateHook(std::move(scene), name)->Add<Function>();
         Register(function, name);
         return function;
     }

@@ -181,8 +181,9 @@ private:
             result = base;
             return true;
         } catch (...) {
+            return false;  // Thrown as a type that does not derive from Base.
         }
-        return false;
+        return false;  // Never reached: the binding always throws.
     }
 
     std::function<void*()>* AddBinding(const std::type_info& contract, void (*throwAsContract)(void*));
