@@ -57,12 +57,12 @@ void PlayerMetaController::Describe(Fields<PlayerMetaController>& fields) {
 }
 
 void PlayerMetaController::EnterAdministaration() {
-    _progressAdministrationBarSystem->ResetProgress();
+    if (_progressAdministrationBarSystem) _progressAdministrationBarSystem->ResetProgress();
     _playerView->ShowProgressBarAdministartion();
 }
 
 void PlayerMetaController::CloseAdministaration() {
-    _progressAdministrationBarSystem->ResetProgress();
+    if (_progressAdministrationBarSystem) _progressAdministrationBarSystem->ResetProgress();
     _playerView->HideProgressBarAdministartion();
 }
 
@@ -73,13 +73,13 @@ void PlayerMetaController::TriggerEntered(Collider& other) {
         fridge->HideTutorial();
         ShowWhetherHandsAreFull();
         _inventoryMeta->TakeBottle();
-        _progressBarSystem->ResetProgress();
+        if (_progressBarSystem) _progressBarSystem->ResetProgress();
     }
     if (const auto cooler = other.Get<WaterMachine>()) EmptyHandsInto(*cooler);
 }
 
 void PlayerMetaController::TriggerStayed(Collider& other) {
-    if (_inventoryMeta && !_inventoryMeta->IsFull() && other.Get<Fridge>()) {
+    if (_inventoryMeta && _progressBarSystem && !_inventoryMeta->IsFull() && other.Get<Fridge>()) {
         _progressBarSystem->UpdateProgreess(_inventoryMeta->WaitingBottle());
     }
     if (const auto site = other.Get<BuildingComponent>(); site && site->Builnding() && !site->IsBuilt()) {
