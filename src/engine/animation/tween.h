@@ -59,7 +59,7 @@ Tween TweenValue(const Referable& target, Get get, Set set, Value to, float seco
 /// `TweenProperty(group, &Group::Alpha, &Group::SetAlpha, 0, 0.3f)`
 template <class Target, class Get, class Set>
 Tween TweenProperty(const Ref<Target>& target, Get get, Set set,
-                    std::remove_cvref_t<std::invoke_result_t<Get, Target&>> to, float seconds) {
+                    const std::remove_cvref_t<std::invoke_result_t<Get, Target&>>& to, float seconds) {
     return TweenValue(*target, std::bind_front(get, target.Get()), std::bind_front(set, target.Get()), to, seconds);
 }
 

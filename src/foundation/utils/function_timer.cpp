@@ -18,10 +18,10 @@ float FrameTime(bool unscaled) {
 
 }  // namespace
 
-Ref<FunctionTimer> FunctionTimer::Create(Ref<Scene> scene, std::function<void()> action, float timer,
+Ref<FunctionTimer> FunctionTimer::Create(const Ref<Scene>& scene, std::function<void()> action, float timer,
                                          std::string_view functionName, bool useUnscaledDeltaTime,
                                          bool stopAllWithSameName) {
-    const auto created = registries->timers.Create<FunctionTimer>(std::move(scene), functionName, stopAllWithSameName);
+    const auto created = registries->timers.Create<FunctionTimer>(scene, functionName, stopAllWithSameName);
     created->_action = std::move(action);
     created->_timer = timer;
     created->_useUnscaledDeltaTime = useUnscaledDeltaTime;
@@ -45,17 +45,16 @@ void FunctionTimer::Update() {
     DestroySelf();
 }
 
-Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action, float timer,
+Ref<FunctionPeriodic> FunctionPeriodic::Create(const Ref<Scene>& scene, std::function<void()> action, float timer,
                                                std::string_view functionName) {
-    return Create(std::move(scene), std::move(action), nullptr, timer, functionName, false, false, false);
+    return Create(scene, std::move(action), nullptr, timer, functionName, false, false, false);
 }
 
-Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action,
+Ref<FunctionPeriodic> FunctionPeriodic::Create(const Ref<Scene>& scene, std::function<void()> action,
                                                std::function<bool()> testDestroy, float timer,
                                                std::string_view functionName, bool useUnscaledDeltaTime,
                                                bool triggerImmediately, bool stopAllWithSameName) {
-    const auto created =
-        registries->periodics.Create<FunctionPeriodic>(std::move(scene), functionName, stopAllWithSameName);
+    const auto created = registries->periodics.Create<FunctionPeriodic>(scene, functionName, stopAllWithSameName);
     created->_action = std::move(action);
     created->_testDestroy = std::move(testDestroy);
     created->_timer = created->_baseTimer = timer;
