@@ -94,7 +94,7 @@ public:
     /// A component; it resolves to nothing once it has been destroyed.
     template <class Implementation>
     BindInfo FromInstance(engine::Ref<Implementation> instance) {
-        return Use([instance]() -> Contract* { return instance.Get(); });
+        return Use([instance = std::move(instance)]() -> Contract* { return instance.Get(); });
     }
 
     Contract* Resolve() const { return _strategy && *_strategy ? static_cast<Contract*>((*_strategy)()) : nullptr; }
