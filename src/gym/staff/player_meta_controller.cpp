@@ -198,6 +198,7 @@ void PlayerMetaController::InventoryMeta_OnTakeBottle(InventoryMeta::OnInventory
 }
 
 void PlayerMetaController::ShowWhetherHandsAreFull() {
+    if (!_inventoryMeta) return;
     if (_inventoryMeta->IsFull()) {
         _playerView->ShowMaxBar();
     } else {
@@ -207,6 +208,7 @@ void PlayerMetaController::ShowWhetherHandsAreFull() {
 
 // What the cooler has no room for is thrown away.
 void PlayerMetaController::EmptyHandsInto(WaterMachine& cooler) {
+    if (!_inventoryMeta) return;  // Her hands come with her skin.
     const int needed = cooler.MaxBottle() - cooler.NumberBottle();
     const int carried = _inventoryMeta->GetBottlesCount();
     EventsMetaProgress::ReportPutBottles(needed, carried);
