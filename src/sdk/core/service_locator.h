@@ -88,7 +88,7 @@ public:
 
     template <class Implementation>
     BindInfo FromInstance(std::shared_ptr<Implementation> instance) {
-        return Use([instance]() -> Contract* { return instance.get(); });
+        return Use([instance = std::move(instance)]() -> Contract* { return instance.get(); });
     }
 
     /// A component; it resolves to nothing once it has been destroyed.
