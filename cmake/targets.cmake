@@ -42,13 +42,20 @@ function(shimra_sources result)
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
-# Fails the build of `target` when a file in src/`folder` includes a project header outside the allowed folders.
+# Fails the build of `target` when a file in src/`folder` includes a project header outside the allowed folders. An
+# optional fourth argument, such as "*.h", checks only the files that match it.
 function(shimra_restrict_includes target folder allowed)
-    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/*.h" "${folder}/*.cpp")
-    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_includes.stamp")
+    set(pattern "${ARGV3}")
+    if(pattern STREQUAL "")
+        set(pattern "*")
+    endif()
+    file(GLOB_RECURSE files CONFIGURE_DEPENDS "${folder}/${pattern}")
+    list(FILTER files INCLUDE REGEX "\\.(h|cpp)$")
+    set(stamp "${CMAKE_CURRENT_BINARY_DIR}/${target}_${folder}_includes.stamp")
     add_custom_command(
         OUTPUT "${stamp}"
         COMMAND "${PROJECT_SOURCE_DIR}/scripts/check_includes.sh" "${CMAKE_CURRENT_SOURCE_DIR}/${folder}" "${allowed}"
+                "${pattern}"
         COMMAND "${CMAKE_COMMAND}" -E touch "${stamp}"
         DEPENDS ${files}
         COMMENT "Checking what ${folder}/ includes"

@@ -84,6 +84,7 @@ _axle:
   - {name: Wheel, at: [1, 0, 0], mirror: x, parts: [{box: 0.5, at: [0.25, 0, 0]}]}
 )");
     std::vector<std::string> names;
+    names.reserve(cart.nodes.size());
     for (const Node& node : cart.nodes) names.push_back(node.name);
     ASSERT_THAT(names, ElementsAre("Body", "Wheel1", "Wheel2"));
     EXPECT_EQ(cart.nodes[2].position, vec3(-2, 0, 2));

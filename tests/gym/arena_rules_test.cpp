@@ -73,6 +73,7 @@ TEST_F(ArenaRulesTest, OfEqualPointsTheLaterEntryRanksHigher) {
     std::vector<InfoHeroData> heroes{{"PLAYER", 300, ""}, {"Roxy", 500, ""}, {"Helga", 300, ""}, {"Dot", 100, ""}};
     SortHeroes(heroes);
     std::vector<std::string> order;
+    order.reserve(heroes.size());
     for (const auto& hero : heroes) order.push_back(hero.NameHero);
     EXPECT_EQ(order, (std::vector<std::string>{"Roxy", "Helga", "PLAYER", "Dot"}));
     EXPECT_EQ(IndexOfPlayer(heroes, "PLAYER"), 2);

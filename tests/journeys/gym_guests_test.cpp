@@ -13,7 +13,6 @@
 #include "support/gym_test.h"
 
 using namespace engine;
-using bot::GymVisitor;
 
 namespace {
 

@@ -9,7 +9,6 @@
 #include "support/journal_reader.h"
 
 using namespace engine;
-using bot::Bot;
 using bot::GymVisitor;
 
 namespace {

@@ -157,6 +157,7 @@ TEST_F(GeneratedLevelJourney, EverySegmentsFloorEndsWhereItsLengthAndKindSay) {
     std::vector<SegmentLevelAddressable> laidAfter = config->SegmentsFull();
     laidAfter.push_back(config->SegmentConnect());
     laidAfter.push_back(config->FinishConnect());
+    pieces.reserve(pieces.size() + laidAfter.size());
     for (const auto& segment : laidAfter) pieces.push_back({segment, segment.LenghtSegment(), false});
     // A start covers one tile more than its length, the one that she stands on, and a raised one is lifted whole.
     for (const StartSegmentInfo& start : config->StartSegment()) {

@@ -111,6 +111,7 @@ TEST_F(AdvertisingTest, FailedLoadsBackOffAndASuccessStartsOver) {
     const auto delays = [&](int count) {
         EXPECT_TRUE(RunUntil([&] { return std::ssize(failures) > count; }, 300));
         std::vector<int> seconds;
+        seconds.reserve(count);
         for (int i = 0; i < count; ++i) seconds.push_back(static_cast<int>(failures.at(i + 1) - failures.at(i)));
         failures.clear();
         return seconds;

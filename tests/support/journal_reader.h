@@ -28,7 +28,7 @@ public:
             const auto entry = nlohmann::ordered_json::parse(line);
             const std::string from = entry.at("service"), event = entry.at("event");
             if (!event.starts_with(beginning) || (!service.empty() && from != service)) continue;
-            events.push_back(from + " " + event + " " + entry.at("params").dump());
+            events.push_back(fmt::format("{} {} {}", from, event, entry.at("params").dump()));
         }
         return events;
     }

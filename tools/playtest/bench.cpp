@@ -41,7 +41,9 @@ double MillisecondsSince(Stopwatch::time_point start) {
 double ProcessField(const char* file, int number) {
     std::ifstream stream(file);
     const std::vector<std::string> fields{std::istream_iterator<std::string>(stream), {}};
-    return ParseDouble(fields.at(number - 1)).value();
+    const std::optional<double> field = ParseDouble(fields.at(number - 1));
+    if (!field) throw std::runtime_error(fmt::format("{} has no number at {}", file, number));
+    return *field;
 }
 
 double ProcessAgeMilliseconds() {

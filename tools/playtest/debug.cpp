@@ -1,3 +1,4 @@
+#include "album.h"
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "support/bot/gym_visitor.h"
@@ -16,56 +17,43 @@ constexpr double RUN_SECONDS = 3;
 /// Opens each of the tester's panels, in the runner and in the gym, and takes a picture of each.
 class DebugTour {
 public:
-    explicit DebugTour(Session& session) : _session(session), _bot(session.bot) {}
+    explicit DebugTour(Session& session)
+        : _session(session), _bot(session.bot), _album(session, "debug_", "panel", SETTLE_SECONDS) {}
 
     bool Run() {
         if (!_session.Begin(LEVELS_DONE)) return false;
         Saves::BuildTutorialNew.SetValue(GYM_TUTORIAL_OVER);
-        return Open("Bug", "remote") && Open("AdsTab", "ads") && Open("PlayTab", "play") && Open("GymTab", "gym") &&
-               Open("VideoTab", "video") && Tap("AdsTab") && Open("ForceRewarded", "ads_without_videos") &&
-               Tap("Close") && RunWithTimer() && WinWithGiftTester() && VisitGym();
+        return _album.Open("Bug", "remote") && _album.Open("AdsTab", "ads") && _album.Open("PlayTab", "play") &&
+               _album.Open("GymTab", "gym") && _album.Open("VideoTab", "video") && _album.Tap("AdsTab") &&
+               _album.Open("ForceRewarded", "ads_without_videos") && _album.Tap("Close") && RunWithTimer() &&
+               WinWithGiftTester() && VisitGym();
     }
 
 private:
-    void Settle(const std::string& name) {
-        _session.Settle(SETTLE_SECONDS, fmt::format("debug_{:02}_{}", ++_pictures, name), {{"panel", name}});
-    }
-
-    bool Tap(const char* control) {
-        if (_session.RunUntil([&] { return _bot.TapNamed(control); })) return true;
-        Log::Error("'{}' cannot be tapped", control);
-        return false;
-    }
-
-    bool Open(const char* control, const std::string& name) {
-        if (!Tap(control)) return false;
-        Settle(name);
-        return true;
-    }
-
     bool RunWithTimer() {
         if (!_bot.StartRun()) return false;
         _session.RunFor(RUN_SECONDS);
-        Settle("timer");
+        _album.Settle("timer");
         return true;
     }
 
     /// Wins from the panel, then dresses the gift's silhouette and fills its bar.
     bool WinWithGiftTester() {
-        return Tap("Bug") && Tap("PlayTab") && Open("Win", "win") && Open("NextSkin", "gift_skin") &&
-               Open("Full", "gift_full") && Open("Dance", "gift_dance") && _bot.ReachStartScreen();
+        return _album.Tap("Bug") && _album.Tap("PlayTab") && _album.Open("Win", "win") &&
+               _album.Open("NextSkin", "gift_skin") && _album.Open("Full", "gift_full") &&
+               _album.Open("Dance", "gift_dance") && _bot.ReachStartScreen();
     }
 
     bool VisitGym() {
         bot::GymVisitor gym(_bot);
         if (!gym.Enter()) return false;
-        return Open("CameraTools", "gym_cameras") && Open("Isometric", "gym_isometric") &&
-               Open("NextCamera", "gym_next_camera");
+        return _album.Open("CameraTools", "gym_cameras") && _album.Open("Isometric", "gym_isometric") &&
+               _album.Open("NextCamera", "gym_next_camera");
     }
 
     Session& _session;
     bot::Bot& _bot;
-    int _pictures = 0;
+    Album _album;
 };
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <set>
 
+#include "album.h"
 #include "commands.h"
 #include "foundation/saves/saves.h"
 #include "foundation/ui/ui.h"
@@ -33,11 +34,12 @@ constexpr double BATTLE_SECONDS = 240;
 
 class Tour {
 public:
-    explicit Tour(Session& session) : _session(session), _bot(session.bot) {}
+    explicit Tour(Session& session)
+        : _session(session), _bot(session.bot), _album(session, "", "screen", SETTLE_SECONDS) {}
 
     bool Run() {
         _session.Relaunch();
-        Settle("consent");
+        _album.Settle("consent");
         if (!_session.Begin(0) || !VisitMenus()) return false;
         // The gym's tutorial would take the start screen over halfway.
         Saves::BuildTutorialNew.SetValue(GYM_TUTORIAL_OVER);
@@ -47,39 +49,15 @@ public:
             WinUpTo(1) && TrySkin() && WinUpTo(FIRST_BOSS_LEVEL - 1) && LoseToBoss() && WinUpTo(FIRST_LEVELS);
         _bot.onTurn = {};
         const bool sawAll = played && VisitGym();
-        _session.summary["pictures"] = _pictures;
+        _session.summary["pictures"] = _album.Count();
         return sawAll;
     }
 
 private:
-    void Settle(const std::string& name) {
-        _session.Settle(SETTLE_SECONDS, fmt::format("{:02}_{}", ++_pictures, name), {{"screen", name}});
-    }
-
-    /// After so many seconds, of a screen that changes too soon to settle.
-    void Picture(const std::string& name, double seconds) {
-        _session.RunFor(seconds);
-        _session.Shot(fmt::format("{:02}_{}", ++_pictures, name));
-        _session.Report({{"screen", name}});
-    }
-
-    /// Taps a control as soon as it can be reached.
-    bool Tap(const char* control) {
-        if (_session.RunUntil([&] { return _bot.TapNamed(control); })) return true;
-        Log::Error("'{}' cannot be tapped", control);
-        return false;
-    }
-
-    /// The same, and takes a picture of what that opens.
-    bool Open(const char* control, const std::string& screen) {
-        if (!Tap(control)) return false;
-        Settle(screen);
-        return true;
-    }
-
     bool VisitMenus() {
-        return Open("Settings", "settings") && Open("Privacy", "policy") && Tap("Done") && Tap("Close") &&
-               Open("Store", "store") && Open("Next", "store_rare") && Tap("Back");
+        return _album.Open("Settings", "settings") && _album.Open("Privacy", "policy") && _album.Tap("Done") &&
+               _album.Tap("Close") && _album.Open("Store", "store") && _album.Open("Next", "store_rare") &&
+               _album.Tap("Back");
     }
 
     bool VisitGym() {
@@ -88,13 +66,13 @@ private:
         // opening as soon as she comes in.
         Saves::BuildTutorialMiniGame.SetValue(BattleStep::SHOW_ZONE);
         if (!gym.Enter()) return false;
-        Picture("battle_zone_closed", 0.9);
-        Picture("battle_zone_open", 0.8);
-        Settle("gym");
+        _album.Picture("battle_zone_closed", 0.9);
+        _album.Picture("battle_zone_open", 0.8);
+        _album.Settle("gym");
         if (!gym.WalkInto(*Scenes::Find<ReceptionInfo>())) return false;
-        Settle("reception");
+        _album.Settle("reception");
         if (!gym.Tap("CloseButton") || !gym.WalkInto(*Scenes::Find<DashboardTrigger>())) return false;
-        Settle("leaderboard");
+        _album.Settle("leaderboard");
         // The first battle is a slap duel that she wins; the second, with little energy left, a duel of hips that an
         // opponent far above her level wins.
         if (!VisitBattle(gym, "won")) return false;
@@ -107,29 +85,29 @@ private:
 
     bool VisitBattle(bot::GymVisitor& gym, const std::string& result) {
         if (!gym.WalkInto(*Scenes::Find<BattleInfoTrigger>())) return false;
-        Settle("battle_offer_" + result);
+        _album.Settle("battle_offer_" + result);
         const Ref<Object> isShort = Scenes::FindNamed("Short");
         if (isShort && isShort->IsActiveInHierarchy()) {
             if (!gym.Tap("Refill")) return false;
-            Settle("battle_offer_refilled");
+            _album.Settle("battle_offer_refilled");
         }
-        if (!Tap("Fight")) return false;
+        if (!_album.Tap("Fight")) return false;
         const auto isFighting = [] {
             const auto screen = FightShimreaPanel::Instance();
             return screen && screen->Owner().IsActiveInHierarchy();
         };
         if (!_bot.PlayUntil(isFighting)) return false;
-        Settle("battle_" + result);
+        _album.Settle("battle_" + result);
         const auto isOver = [] { return Scenes::Find<MiniGameWin>() || Scenes::Find<MiniGameLose>(); };
         if (!_bot.PlayUntil(isOver, BATTLE_SECONDS)) return false;
         // Before the player's row moves, and then before the prize takes over.
-        Picture("battle_result_" + result, 0.6);
-        Picture("battle_board_" + result, 1.2);
+        _album.Picture("battle_result_" + result, 0.6);
+        _album.Picture("battle_board_" + result, 1.2);
         const auto isPrize = [] {
             const auto prize = Scenes::Find<WinGateLogic>();
             return prize && prize->Owner().IsActiveInHierarchy();
         };
-        if (result == "won" && _bot.PlayUntil(isPrize)) Picture("battle_prize", 1);
+        if (result == "won" && _bot.PlayUntil(isPrize)) _album.Picture("battle_prize", 1);
         return gym.FinishBattle();
     }
 
@@ -147,7 +125,7 @@ private:
         _session.RunFor(AD_DELAY_SECONDS);
         if (bot::IsCoveredByService()) return;
         _seen.insert(name);
-        Settle(name);
+        _album.Settle(name);
     }
 
     bool WinUpTo(int level) {
@@ -159,7 +137,7 @@ private:
 
     /// Plays the second level in the skin that it offers, with the finish's upgrade offer switched on.
     bool TrySkin() {
-        if (!Open("Offer", "try_skin") || !Tap("Accept")) return false;
+        if (!_album.Open("Offer", "try_skin") || !_album.Tap("Accept")) return false;
         const std::string variant = Saves::ValueFinishUpgradeConfig.Value();
         Saves::ValueFinishUpgradeConfig.SetValue("boost_2_3");
         const bool won = _bot.PlayUntil([] { return bot::Bot::Shows(PanelId::WinPanel); });
@@ -178,7 +156,7 @@ private:
     Session& _session;
     bot::Bot& _bot;
     std::set<std::string> _seen;
-    int _pictures = 0;
+    Album _album;
 };
 
 }  // namespace

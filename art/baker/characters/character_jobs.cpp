@@ -133,7 +133,7 @@ void AddCharacterJobs(Jobs& jobs, const Path& art) {
 
 void AddCharacterSheets(Jobs& jobs, const Path& art) {
     const auto photographer = std::make_shared<const Photographer>(art);
-    const auto add = [&](const std::string& name, auto draw) {
+    const auto add = [&](const std::string& name, const auto& draw) {
         jobs.push_back({name, {}, [=](Output& output) { output.Write(name + ".png", draw()); }});
     };
     const std::vector<Recipe>& skins = photographer->cast.Skins();

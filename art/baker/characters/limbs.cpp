@@ -99,6 +99,7 @@ std::vector<vec3> Normals(const Surface& surface, const std::vector<vec3>& posit
 
 void AddNormals(Surface& surface) {
     std::vector<vec3> positions;
+    positions.reserve(surface.vertices.size());
     for (const Vertex& vertex : surface.vertices) positions.push_back(vertex.position);
     const std::vector<vec3> usual = Normals(surface, positions);
     for (int morph = 0; morph < MAX_MORPHS; ++morph) {
@@ -132,6 +133,7 @@ std::string OtherSide(std::string bone) {
 
 Mesh OtherSide(Mesh mesh, const Model& skeleton) {
     std::vector<int> others;
+    others.reserve(skeleton.nodes.size());
     for (const Node& node : skeleton.nodes) others.push_back(skeleton.Find(OtherSide(node.name)));
     Transform(mesh, Placement(vec3(0), NO_TURN, {-1, 1, 1}));
     ForEachVertex(mesh, [&](Vertex& vertex) {

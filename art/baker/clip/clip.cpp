@@ -108,7 +108,7 @@ void Clip::ReadKeys(const Recipe& keys, const Controls& rest, const Recipe& pose
             changes = ReadControls(key, "pose");
         }
         for (int control = 0; control < CONTROL_COUNT; ++control) {
-            if (changes[control]) _tracks[control].Add(time, *changes[control], ease);
+            if (const auto& change = changes[control]) _tracks[control].Add(time, *change, ease);
         }
     }
     for (int control = 0; control < CONTROL_COUNT; ++control) _tracks[control].Close(rest[control], _loops);
@@ -134,9 +134,10 @@ void Clip::ReadEvents(const Recipe& events) {
 Numbers Clip::Sample(int control, float time) const {
     Numbers value = _tracks[control].At(time);
     for (const Wave& wave : _waves) {
-        if (!wave.sizes[control]) continue;
+        const auto& sizes = wave.sizes[control];
+        if (!sizes) continue;
         const float height = std::cos(TAU * (time * wave.cycles - wave.peak));
-        for (size_t i = 0; i < value.size(); ++i) value[i] += height * (*wave.sizes[control])[i];
+        for (size_t i = 0; i < value.size(); ++i) value[i] += height * (*sizes)[i];
     }
     return value;
 }

@@ -35,6 +35,7 @@ vec3 Linear(vec3 srgb) {
 template <class Item, class Read>
 auto Column(const std::vector<Item>& items, Read read) {
     std::vector<decltype(read(items[0]))> column;
+    column.reserve(items.size());
     for (const Item& item : items) column.push_back(read(item));
     return column;
 }

@@ -64,6 +64,7 @@ std::string Image::Png() const {
     std::call_once(started, [] { IMG_Init(IMG_INIT_PNG); });
 
     std::vector<glm::u8vec4> bytes;
+    bytes.reserve(_pixels.size());
     for (const vec4 pixel : _pixels) bytes.emplace_back(glm::clamp(pixel, 0.0f, 1.0f) * 255.0f + 0.5f);
     const std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
         SDL_CreateRGBSurfaceWithFormatFrom(bytes.data(), _width, _height, 32, _width * 4, SDL_PIXELFORMAT_RGBA32),

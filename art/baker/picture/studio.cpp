@@ -118,6 +118,7 @@ private:
 Mesh Flattened(const Model& model) {
     const std::vector<mat4> placements = model.Placements();
     std::vector<mat4> fromRest;
+    fromRest.reserve(placements.size());
     for (size_t i = 0; i < placements.size(); ++i) fromRest.push_back(placements[i] * model.nodes[i].inverseBind);
 
     Mesh all;

@@ -31,10 +31,10 @@ vec3 Palette::Read(const Recipe& color) const {
     const std::string name = text.substr(0, sign);
     const std::optional<unsigned> hex = name.size() == 6 ? ParseDigits(name, 16) : std::nullopt;
     const std::optional<unsigned> percent = sign == std::string::npos ? 0 : ParseDigits(text.substr(sign + 1), 10);
-    if ((!_colors.contains(name) && !hex) || !percent) color.Fail(fmt::format("unknown colour '{}'", text));
+    const bool isNamed = _colors.contains(name);
+    if ((!isNamed && !hex) || !percent) color.Fail(fmt::format("unknown colour '{}'", text));
 
-    const vec3 base =
-        _colors.contains(name) ? _colors.at(name) : vec3(*hex >> 16, *hex >> 8 & 255, *hex & 255) / 255.0f;
+    const vec3 base = isNamed ? _colors.at(name) : vec3(*hex >> 16, *hex >> 8 & 255, *hex & 255) / 255.0f;
     if (*percent == 0) return base;
     return glm::mix(base, text[sign] == '+' ? vec3(1) : base * DEEPEST_SHADE, *percent / 100.0f);
 }

@@ -1,5 +1,6 @@
 #include "baker/video/theora_writer.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <vector>
 
@@ -20,7 +21,8 @@ std::vector<unsigned char> Plane(std::span<const glm::vec3> pixels, int width, i
         for (int x = 0; x < width; x += block) {
             glm::vec3 sum{0};
             for (int i = 0; i < block * block; ++i) sum += pixels[(y + i / block) * width + x + i % block];
-            plane.push_back(static_cast<unsigned char>(offset + glm::dot(sum, weights) / float(block * block) + 0.5f));
+            plane.push_back(
+                static_cast<unsigned char>(std::lround(offset + glm::dot(sum, weights) / float(block * block))));
         }
     }
     return plane;

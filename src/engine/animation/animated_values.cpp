@@ -46,7 +46,7 @@ Vec4 AnimatedValues::Slot::Read() const {
         case Property::Position: return {object->LocalPosition(), 0};
         case Property::Scale: return {object->LocalScale(), 0};
         case Property::Active: return Vec4(static_cast<float>(object->IsActive()));
-        case Property::Field: return *ReadField(field);
+        case Property::Field: return ReadField(field).value_or(Vec4(0));  // A slot is only made for a readable field.
         case Property::Euler: {
             // Keys are written around zero, so a fade from 350 degrees must not go the long way.
             const Vec3 degrees = object->LocalEuler();

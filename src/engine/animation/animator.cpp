@@ -103,7 +103,7 @@ void Animator::Advance() {
     TakeTransition();
     // Nothing has been seen yet that could be faded from.
     if (isFirstFrame) _fadeLeft = 0;
-    if (_isSettled) return;
+    if (_isSettled || !_current) return;
 
     const float delta = speed * (_unscaledTime ? Time::RealDelta() : Time::Delta());
     const Playback before = *_current;
@@ -136,6 +136,7 @@ void Animator::Begin() {
 }
 
 void Animator::TakeTransition() {
+    if (!_current) return;
     const size_t state = _current->state;
     if (const auto request = std::exchange(_request, std::nullopt)) {
         return Enter(request->state, request->fadeShare * BlendOf(state).length, request->startAt);

@@ -3,6 +3,7 @@
 #include <functional>
 #include <memory>
 #include <type_traits>
+#include <utility>
 
 #include "engine/animation/ease.h"
 #include "engine/core/axis.h"
@@ -51,15 +52,17 @@ private:
 /// Takes a number, vector or colour from what `get` gives to `to`. Neither function outlives `target`.
 template <class Value, class Get, class Set>
 Tween TweenValue(const Referable& target, Get get, Set set, Value to, float seconds) {
-    return Tween::Start(target, seconds, [=]() -> Tween::Step {
-        return [set, to, from = Value(get())](float share) { set(share == 1 ? to : LerpUnclamped(from, to, share)); };
-    });
+    return Tween::Start(
+        target, seconds, [get = std::move(get), set = std::move(set), to = std::move(to)]() -> Tween::Step {
+            return
+                [set, to, from = Value(get())](float share) { set(share == 1 ? to : LerpUnclamped(from, to, share)); };
+        });
 }
 
 /// `TweenProperty(group, &Group::Alpha, &Group::SetAlpha, 0, 0.3f)`
 template <class Target, class Get, class Set>
 Tween TweenProperty(const Ref<Target>& target, Get get, Set set,
-                    std::remove_cvref_t<std::invoke_result_t<Get, Target&>> to, float seconds) {
+                    const std::remove_cvref_t<std::invoke_result_t<Get, Target&>>& to, float seconds) {
     return TweenValue(*target, std::bind_front(get, target.Get()), std::bind_front(set, target.Get()), to, seconds);
 }
 

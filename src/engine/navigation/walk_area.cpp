@@ -43,6 +43,7 @@ const WalkMesh& WalkArea::Mesh() {
 
 std::vector<Shape> WalkArea::InWorld(const std::vector<Box>& boxes) const {
     std::vector<Shape> shapes;
+    shapes.reserve(boxes.size());
     for (const Box& box : boxes) {
         shapes.push_back(
             {Owner().ToWorld(box.center), Owner().Rotation(), glm::abs(box.size * Owner().WorldScale()) / 2.0f});

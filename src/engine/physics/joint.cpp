@@ -47,12 +47,13 @@ void Joint::Disabled() {
     physics::World::Current().Remove(*this);
 }
 
-void Joint::RecordRest() {
+const Joint::Rest& Joint::RecordRest() {
     const Vec3 x = Normalized(_axis);
     const Vec3 y = Normalized(glm::cross(_twistAxis, x));
     const Pose own{_anchor * Owner().WorldScale(), glm::normalize(glm::quat_cast(glm::mat3(x, y, glm::cross(x, y))))};
     const Pose inWorld = Pose::Of(Owner()) * own;
-    _rest = {own, _connected ? Pose::Of(_connected->Owner()).Inverse() * inWorld : inWorld, !_connected};
+    _rest = Rest{own, _connected ? Pose::Of(_connected->Owner()).Inverse() * inWorld : inWorld, !_connected};
+    return *_rest;
 }
 
 void Joint::Prepare() {
@@ -64,17 +65,17 @@ void Joint::Prepare() {
 }
 
 void Joint::EnterSolver() {
-    if (!_rest) RecordRest();
+    const Rest& rest = _rest ? *_rest : RecordRest();
     Rigidbody* own = Get<Rigidbody>().Get();
-    if (own == nullptr || (!_connected && !_rest->onWorld)) return;
+    if (own == nullptr || (!_connected && !rest.onWorld)) return;
     physics::Body* body = &physics::Body::Of(*own);
     physics::Body* base = _connected ? &physics::Body::Of(*_connected) : nullptr;
     if (body->InSolver() == nullptr || (base != nullptr && base->InSolver() == nullptr)) return;
 
     _heldBody = body;
     _heldBase = base;
-    _inSolver = std::make_unique<physics::SolverJoint>(*body->InSolver(), _rest->own,
-                                                       base != nullptr ? base->InSolver() : nullptr, _rest->base);
+    _inSolver = std::make_unique<physics::SolverJoint>(*body->InSolver(), rest.own,
+                                                       base != nullptr ? base->InSolver() : nullptr, rest.base);
     // At a right angle about Y the other two axes fall together.
     constexpr float MOST_ABOUT_Y = 85.0f;
     const float y = std::min(_limits.y, MOST_ABOUT_Y);

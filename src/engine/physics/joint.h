@@ -42,7 +42,14 @@ protected:
 
 private:
     friend class physics::World;
-    void RecordRest();
+    /// The joint as each of the two sees it.
+    struct Rest {
+        physics::Pose own;
+        physics::Pose base;
+        bool onWorld = false;
+    };
+
+    const Rest& RecordRest();
     void Prepare();
     void EnterSolver();
     void Release();
@@ -54,12 +61,6 @@ private:
     Vec3 _twistAxis{0.0f, 0.0f, 1.0f};
     JointLimits _limits;
 
-    /// The joint as each of the two sees it.
-    struct Rest {
-        physics::Pose own;
-        physics::Pose base;
-        bool onWorld = false;
-    };
     std::optional<Rest> _rest;
     std::unique_ptr<physics::SolverJoint> _inSolver;
     physics::Body* _heldBody = nullptr;  ///< These two are good while the joint is in the solver.

@@ -95,6 +95,7 @@ void Puppet::Build() {
 
 std::vector<Ref<Rigidbody>> Puppet::Bodies() const {
     std::vector<Ref<Rigidbody>> bodies;
+    bodies.reserve(_limbs.size());
     for (const Limb& limb : _limbs) bodies.push_back(limb.body);
     return bodies;
 }

@@ -189,7 +189,7 @@ std::optional<Separation> TouchOnTheWay(Shape mover, Vec3 travel, const Shape& o
     float progress = 0.0f;
     for (int i = 0; i < SWEEP_ITERATIONS && progress <= 1.0f; ++i) {
         mover.center = end - travel * (1.0f - progress);
-        const Separation separation = Separate(mover, other);
+        Separation separation = Separate(mover, other);
         if (separation.distance < SWEEP_TOLERANCE) return separation;
         const float closing = -glm::dot(travel, separation.normal);
         if (closing < TINY) break;

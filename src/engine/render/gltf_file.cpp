@@ -17,6 +17,8 @@ namespace {
 
 constexpr glm::vec3 MIRROR{-1, 1, 1};
 constexpr glm::vec4 MIRROR_ROTATION{1, -1, -1, 1};
+/// Elements are read as floats, whatever their type.
+constexpr size_t FLOAT_BYTES = sizeof(float);
 
 void Require(bool condition, const char* problem) {
     if (!condition) throw std::runtime_error(problem);
@@ -56,13 +58,13 @@ double Scalar(const unsigned char* bytes, int type, bool normalized) {
 
 /// An accessor's elements as `T`, a float or a glm aggregate of floats. Components it lacks stay as in `fill`.
 template <class T>
-std::vector<T> Elements(const tinygltf::Model& model, int index, T fill = T(0)) {
+std::vector<T> Elements(const tinygltf::Model& model, int index, const T& fill = T(0)) {
     const auto& accessor = At(model.accessors, index);
     Require(!accessor.sparse.isSparse, "sparse accessors are not supported");
     const auto& view = At(model.bufferViews, accessor.bufferView);
     const auto& data = At(model.buffers, view.buffer).data;
     const int size = tinygltf::GetComponentSizeInBytes(accessor.componentType);
-    const int components = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / sizeof(float));
+    const int components = std::min<int>(tinygltf::GetNumComponentsInType(accessor.type), sizeof(T) / FLOAT_BYTES);
     const int stride = accessor.ByteStride(view);
     Require(size > 0 && components > 0 && stride > 0, "an accessor is malformed");
     if (accessor.count == 0) return {};

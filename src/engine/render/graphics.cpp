@@ -23,31 +23,35 @@ struct State {
 PerRun<State> state;
 
 void FollowWindowSize() {
-    if (state->window && !state->hidden) Screen::SetDevicePixels(state->window->PixelSize());
+    const std::optional<Window>& window = state->window;
+    if (window && !state->hidden) Screen::SetDevicePixels(window->PixelSize());
 }
 
 Window& DrawFrame() {
-    if (!state->window || (state->hidden && state->window->PixelSize() != Screen::DevicePixels())) {
-        Graphics::OpenWindow({.size = Screen::DevicePixels(), .hidden = true});
-    }
-    if (!state->painter) state->painter.emplace();
+    std::optional<Window>& current = state->window;
+    Window& window = !current || (state->hidden && current->PixelSize() != Screen::DevicePixels())
+                         ? Graphics::OpenWindow({.size = Screen::DevicePixels(), .hidden = true})
+                         : *current;
+    auto& painter = state->painter;
+    if (!painter) painter.emplace();
     ++state->framesDrawn;
-    state->painter->Draw({0, state->window->PixelSize()});
-    return *state->window;
+    painter->Draw({0, window.PixelSize()});
+    return window;
 }
 
 }  // namespace
 
 Window& Graphics::OpenWindow(const WindowOptions& options) {
     state->painter.reset();
-    state->window.emplace(options);
+    Window& window = state->window.emplace(options);
     state->hidden = options.hidden;
-    Screen::SetDevicePixels(state->window->PixelSize());
-    return *state->window;
+    Screen::SetDevicePixels(window.PixelSize());
+    return window;
 }
 
 Window* Graphics::GetWindow() {
-    return state->window ? &*state->window : nullptr;
+    std::optional<Window>& window = state->window;
+    return window ? &*window : nullptr;
 }
 
 Picture Graphics::Capture() {

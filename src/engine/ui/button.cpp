@@ -41,7 +41,7 @@ void Button::Describe(Fields<Button>& fields) {
 void Button::Apply(Brush& brush) const {
     Control::Apply(brush);
     if (!_changedAt) return;
-    const Vec3 scale(1.0f - SQUASH * _squash * Depth(), 1);
+    const Vec3 scale(1.0f - SQUASH * _squash * Depth(*_changedAt), 1);
     const Vec3 center = GetRect().WorldCenter();
     const Quat& rotation = Owner().Rotation();
     brush.warp *= ComposeMatrix(center, rotation, scale) * glm::inverse(ComposeMatrix(center, rotation, Vec3(1)));
@@ -70,8 +70,8 @@ void Button::Disabled() {
     _changedAt.reset();
 }
 
-float Button::Depth() const {
-    const auto seconds = static_cast<float>(Time::PreciseReal() - *_changedAt);
+float Button::Depth(double changedAt) const {
+    const auto seconds = static_cast<float>(Time::PreciseReal() - changedAt);
     if (_pressed) return Clamp01(seconds / PRESS_SECONDS);
     return std::exp(-SPRING_DAMPING * seconds) * std::cos(SPRING_RADIANS_A_SECOND * seconds);
 }

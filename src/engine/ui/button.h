@@ -48,7 +48,8 @@ protected:
 
 private:
     /// 1 when fully pressed; below zero while it overshoots on the way back.
-    float Depth() const;
+    /// How far it is pushed in, for a change made at `changedAt`.
+    float Depth(double changedAt) const;
 
     Bindings _onClick;
     Bindings _onPress;  ///< Called as the finger comes down, for games of timing.

@@ -81,7 +81,8 @@ Area Rect::ParentArea() const {
     const Ref<Object> parent = Owner().Parent();
     const Ref<Rect> rect = parent ? parent->GetInParents<Rect>() : nullptr;
     if (!rect) return {};
-    return rect->_placedArea ? *rect->_placedArea : rect->LocalArea();
+    const std::optional<Area>& placed = rect->_placedArea;
+    return placed ? *placed : rect->LocalArea();
 }
 
 void Rect::Cover(const Area& area) {

@@ -58,7 +58,7 @@ void ScrollView::LateUpdate() {
     } else if (position != *_leftAt) {
         StopMovement();
     } else {
-        Glide(seconds);
+        Glide(seconds, *_leftAt);
     }
 }
 
@@ -73,8 +73,8 @@ Vec2 ScrollView::WithinEnds(Vec2 position) const {
     return glm::mix(position, glm::clamp(position, lowest, highest), glm::bvec2(_horizontal, _vertical));
 }
 
-void ScrollView::Glide(float seconds) {
-    const Vec2 position = *_leftAt + _velocity * seconds;
+void ScrollView::Glide(float seconds, Vec2 from) {
+    const Vec2 position = from + _velocity * seconds;
     const Vec2 inside = WithinEnds(position);
     _velocity *= glm::exp(-seconds * glm::mix(Vec2(FRICTION), Vec2(2 * SPRING), glm::notEqual(position, inside)));
     _leftAt = Lerp(inside, position, std::exp(-SPRING * seconds));

@@ -27,7 +27,7 @@ private:
     Vec2 Axes() const { return {_horizontal, _vertical}; }
     /// The nearest anchored position at which the content leaves no gap in the view.
     Vec2 WithinEnds(Vec2 position) const;
-    void Glide(float seconds);
+    void Glide(float seconds, Vec2 from);
 
     Ref<Rect> _content;
     bool _horizontal = false;

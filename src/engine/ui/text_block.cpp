@@ -40,7 +40,10 @@ bool TextBlock::Shows(const std::string& text, const Ref<Font>& font) const {
 }
 
 void TextBlock::Fit(const Frame& frame) {
-    if (std::exchange(_frame, frame) == frame) return;
+    const bool isSame = _isFitted && _frame == frame;
+    _frame = frame;
+    _isFitted = true;
+    if (isSame) return;
     _fontSize = frame.size;
     if (!FitsAt(frame.size)) {
         _fontSize = frame.minSize;
@@ -55,19 +58,19 @@ void TextBlock::Fit(const Frame& frame) {
 }
 
 TextBlock::Lines TextBlock::WrapAt(float fontSize) const {
-    const float width = _frame->area.Size().x;
-    return _shaped.Wrap(_frame->wrap && width > 0 && fontSize > 0 ? width / fontSize
-                                                                  : std::numeric_limits<float>::infinity());
+    const float width = _frame.area.Size().x;
+    return _shaped.Wrap(_frame.wrap && width > 0 && fontSize > 0 ? width / fontSize
+                                                                 : std::numeric_limits<float>::infinity());
 }
 
 Vec2 TextBlock::EmsOf(const Lines& lines) const {
     if (lines.empty()) return {};
     return {std::ranges::max(lines, {}, &ShapedText::Line::width).width,
-            LINE_HEIGHT + _frame->lineSpacing * static_cast<float>(lines.size() - 1)};
+            LINE_HEIGHT + _frame.lineSpacing * static_cast<float>(lines.size() - 1)};
 }
 
 bool TextBlock::IsInsideFrame(Vec2 size) const {
-    const Vec2 room = _frame->area.Size() * FITTING_TOLERANCE;
+    const Vec2 room = _frame.area.Size() * FITTING_TOLERANCE;
     return (room.x <= 0 || size.x <= room.x) && (room.y <= 0 || size.y <= room.y);
 }
 
@@ -77,40 +80,40 @@ bool TextBlock::FitsAt(float fontSize) const {
 }
 
 void TextBlock::BuildQuads(const SpriteSet& sprites) {
-    _quads.emplace();
-    const Area& area = _frame->area;
-    const Vec2 align = PointOf(_frame->align);
+    std::vector<Quad>& quads = _quads.emplace();
+    const Area& area = _frame.area;
+    const Vec2 align = PointOf(_frame.align);
     const float height = EmsOf(_lines).y * _fontSize;
     const float top = area.min.y + (area.Size().y - height) * align.y + height;
     Vec2 pen(0, top - (LINE_HEIGHT / 2 + LINE_MIDDLE) * _fontSize);
     for (const ShapedText::Line& line : _lines) {
         pen.x = area.min.x + (area.Size().x - line.width * _fontSize) * align.x;
         for (size_t i = line.first; i < line.end; ++i) {
-            AddGlyph(_shaped.Glyphs()[i], pen, sprites);
+            AddGlyph(_shaped.Glyphs()[i], pen, sprites, quads);
             pen.x += _shaped.Glyphs()[i].advance * _fontSize;
         }
-        pen.y -= _frame->lineSpacing * _fontSize;
+        pen.y -= _frame.lineSpacing * _fontSize;
     }
 }
 
-void TextBlock::AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteSet& sprites) {
+void TextBlock::AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteSet& sprites,
+                         std::vector<Quad>& quads) const {
     const auto placed = [&](Vec2 min, Vec2 max) { return Area{pen + min * _fontSize, pen + max * _fontSize}; };
     if (glyph.style.sprite >= 0) {
         const Ref<Sprite> sprite = SpriteNamed(_shaped.Sprites()[glyph.style.sprite], sprites);
         const Area square =
             placed({0, LINE_MIDDLE - glyph.advance / 2}, {glyph.advance, LINE_MIDDLE + glyph.advance / 2});
         if (sprite)
-            _quads->push_back({Quad::Kind::Picture, sprite.Get(), FitInside(square, sprite->Size()), WHOLE_PICTURE});
+            quads.push_back({Quad::Kind::Picture, sprite.Get(), FitInside(square, sprite->Size()), WHOLE_PICTURE});
     } else if (glyph.face.typeface && !glyph.blank) {
         const GlyphAtlas::Entry& entry = GlyphAtlas::Shared().Find(glyph.face, glyph.id);
         const float scale = glyph.style.scale * glyph.face.scale;
         const Area area = placed(glyph.offset + entry.quad.min * scale, glyph.offset + entry.quad.max * scale);
-        if (entry.page) _quads->push_back({Quad::Kind::Letter, entry.page, area, entry.uv, glyph.style.color});
+        if (entry.page) quads.push_back({Quad::Kind::Letter, entry.page, area, entry.uv, glyph.style.color});
     }
     if (glyph.style.underlined) {
-        _quads->push_back({Quad::Kind::Underline, nullptr,
-                           placed({0, UNDERLINE_BOTTOM}, {glyph.advance, UNDERLINE_TOP}), WHOLE_PICTURE,
-                           glyph.style.color});
+        quads.push_back({Quad::Kind::Underline, nullptr, placed({0, UNDERLINE_BOTTOM}, {glyph.advance, UNDERLINE_TOP}),
+                         WHOLE_PICTURE, glyph.style.color});
     }
 }
 

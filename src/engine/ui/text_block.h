@@ -49,13 +49,14 @@ private:
     bool IsInsideFrame(Vec2 size) const;
     bool FitsAt(float fontSize) const;
     void BuildQuads(const SpriteSet& sprites);
-    void AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteSet& sprites);
+    void AddGlyph(const ShapedText::Glyph& glyph, Vec2 pen, const SpriteSet& sprites, std::vector<Quad>& quads) const;
 
     std::string _text;
     Ref<Font> _font;
     int _fontVersion;
     ShapedText _shaped;
-    std::optional<Frame> _frame;
+    Frame _frame;
+    bool _isFitted = false;  ///< To a frame: `_frame` and the lines are good.
     float _fontSize = 0;
     Lines _lines;
     std::optional<std::vector<Quad>> _quads;

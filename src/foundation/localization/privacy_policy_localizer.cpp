@@ -1,5 +1,6 @@
 #include "foundation/localization/privacy_policy_localizer.h"
 
+#include "sdk/consent/privacy_policy_texts.h"
 #include "sdk/core/morvane.h"
 
 namespace Shimra {

@@ -2,7 +2,10 @@
 
 #include "engine/engine.h"
 #include "engine/text/localization.h"
-#include "sdk/consent/privacy_policy_texts.h"
+
+namespace MorvaneSDK {
+struct PrivacyPolicyTexts;
+}  // namespace MorvaneSDK
 
 namespace Shimra {
 

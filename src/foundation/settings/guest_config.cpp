@@ -1,5 +1,7 @@
 #include "foundation/settings/guest_config.h"
 
+#include <utility>
+
 using namespace engine;
 
 void GuestConfig::Describe(Fields<GuestConfig>& fields) {
@@ -10,7 +12,7 @@ Ref<Material> GuestConfig::DrawMaterial() {
     if (_materialGuests.empty()) CopyList();
     if (_materialGuests.empty()) return {};
     const auto drawn = _materialGuests.begin() + Random().Range(0, static_cast<int>(_materialGuests.size()));
-    const Ref<Material> material = *drawn;
+    Ref<Material> material = std::move(*drawn);
     _materialGuests.erase(drawn);
     return material;
 }

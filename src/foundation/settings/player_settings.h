@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "engine/engine.h"
 #include "foundation/audio/vibration_config.h"
 
@@ -106,15 +108,21 @@ public:
     void SetPraiseBurger(int value) { _praiseBurger = value; }
 
     engine::Ref<VibrationConfig> VibrationConfigWellDestoyed() const { return _vibrationConfigWellDestoyed; }
-    void SetVibrationConfigWellDestoyed(engine::Ref<VibrationConfig> value) { _vibrationConfigWellDestoyed = value; }
+    void SetVibrationConfigWellDestoyed(engine::Ref<VibrationConfig> value) {
+        _vibrationConfigWellDestoyed = std::move(value);
+    }
     engine::Ref<VibrationConfig> VibrationConfigTrampoline() const { return _vibrationConfigTrampoline; }
-    void SetVibrationConfigTrampoline(engine::Ref<VibrationConfig> value) { _vibrationConfigTrampoline = value; }
+    void SetVibrationConfigTrampoline(engine::Ref<VibrationConfig> value) {
+        _vibrationConfigTrampoline = std::move(value);
+    }
     engine::Ref<VibrationConfig> VibrationConfigCheeseDeath() const { return _vibrationConfigCheeseDeath; }
-    void SetVibrationConfigCheeseDeath(engine::Ref<VibrationConfig> value) { _vibrationConfigCheeseDeath = value; }
+    void SetVibrationConfigCheeseDeath(engine::Ref<VibrationConfig> value) {
+        _vibrationConfigCheeseDeath = std::move(value);
+    }
     engine::Ref<VibrationConfig> VibrationConfigRun() const { return _vibrationConfigRun; }
-    void SetVibrationConfigRun(engine::Ref<VibrationConfig> value) { _vibrationConfigRun = value; }
+    void SetVibrationConfigRun(engine::Ref<VibrationConfig> value) { _vibrationConfigRun = std::move(value); }
     engine::Ref<VibrationConfig> VibrationFanRun() const { return _vibrationFanRun; }
-    void SetVibrationFanRun(engine::Ref<VibrationConfig> value) { _vibrationFanRun = value; }
+    void SetVibrationFanRun(engine::Ref<VibrationConfig> value) { _vibrationFanRun = std::move(value); }
 
 private:
     // Health, which is also her size.

@@ -18,7 +18,7 @@ float FrameTime(bool unscaled) {
 
 }  // namespace
 
-Ref<FunctionTimer> FunctionTimer::Create(Ref<Scene> scene, std::function<void()> action, float timer,
+Ref<FunctionTimer> FunctionTimer::Create(const Ref<Scene>& scene, std::function<void()> action, float timer,
                                          std::string_view functionName, bool useUnscaledDeltaTime,
                                          bool stopAllWithSameName) {
     const auto created = registries->timers.Create<FunctionTimer>(scene, functionName, stopAllWithSameName);
@@ -45,12 +45,12 @@ void FunctionTimer::Update() {
     DestroySelf();
 }
 
-Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action, float timer,
+Ref<FunctionPeriodic> FunctionPeriodic::Create(const Ref<Scene>& scene, std::function<void()> action, float timer,
                                                std::string_view functionName) {
     return Create(scene, std::move(action), nullptr, timer, functionName, false, false, false);
 }
 
-Ref<FunctionPeriodic> FunctionPeriodic::Create(Ref<Scene> scene, std::function<void()> action,
+Ref<FunctionPeriodic> FunctionPeriodic::Create(const Ref<Scene>& scene, std::function<void()> action,
                                                std::function<bool()> testDestroy, float timer,
                                                std::string_view functionName, bool useUnscaledDeltaTime,
                                                bool triggerImmediately, bool stopAllWithSameName) {

@@ -10,7 +10,7 @@ namespace Shimrea::Utils {
 class FunctionTimer : public NamedFunction {
 public:
     /// A delay of 0 or less runs it on the next frame, never inside this call.
-    static engine::Ref<FunctionTimer> Create(engine::Ref<engine::Scene> scene, std::function<void()> action,
+    static engine::Ref<FunctionTimer> Create(const engine::Ref<engine::Scene>& scene, std::function<void()> action,
                                              float timer, std::string_view functionName = "",
                                              bool useUnscaledDeltaTime = false, bool stopAllWithSameName = false);
     static void StopAllTimersWithName(std::string_view functionName);
@@ -26,10 +26,10 @@ private:
 /// Runs an action every so many seconds. Runs missed in a long frame are caught up, one a frame, so it never drifts.
 class FunctionPeriodic : public NamedFunction {
 public:
-    static engine::Ref<FunctionPeriodic> Create(engine::Ref<engine::Scene> scene, std::function<void()> action,
+    static engine::Ref<FunctionPeriodic> Create(const engine::Ref<engine::Scene>& scene, std::function<void()> action,
                                                 float timer, std::string_view functionName);
     /// `testDestroy`, which may be empty, is asked after each timed run and ends it by answering true.
-    static engine::Ref<FunctionPeriodic> Create(engine::Ref<engine::Scene> scene, std::function<void()> action,
+    static engine::Ref<FunctionPeriodic> Create(const engine::Ref<engine::Scene>& scene, std::function<void()> action,
                                                 std::function<bool()> testDestroy, float timer,
                                                 std::string_view functionName, bool useUnscaledDeltaTime,
                                                 bool triggerImmediately, bool stopAllWithSameName);

@@ -18,7 +18,7 @@ void PollingFunction::Poll() {
     if (_active && !IsStopped() && _updateFunc()) DestroySelf();
 }
 
-Ref<FunctionUpdater> FunctionUpdater::Create(Ref<Scene> scene, std::function<bool()> updateFunc,
+Ref<FunctionUpdater> FunctionUpdater::Create(const Ref<Scene>& scene, std::function<bool()> updateFunc,
                                              std::string_view functionName, bool active, bool stopAllWithSameName) {
     const auto created = updaters->everyFrame.Create<FunctionUpdater>(scene, functionName, stopAllWithSameName);
     created->_updateFunc = std::move(updateFunc);

@@ -18,9 +18,9 @@ protected:
 /// Polls every frame.
 class FunctionUpdater : public PollingFunction {
 public:
-    static engine::Ref<FunctionUpdater> Create(engine::Ref<engine::Scene> scene, std::function<bool()> updateFunc,
-                                               std::string_view functionName, bool active = true,
-                                               bool stopAllWithSameName = false);
+    static engine::Ref<FunctionUpdater> Create(const engine::Ref<engine::Scene>& scene,
+                                               std::function<bool()> updateFunc, std::string_view functionName,
+                                               bool active = true, bool stopAllWithSameName = false);
     /// Stops only the oldest of that name.
     static void StopUpdaterWithName(std::string_view functionName);
     static void StopAllUpdatersWithName(std::string_view functionName);

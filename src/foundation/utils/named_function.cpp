@@ -29,7 +29,7 @@ void FunctionRegistry::InitIfNeeded() {
     _functions.clear();
 }
 
-Ref<Object> FunctionRegistry::CreateHook(Ref<Scene> scene, std::string_view name) {
+Ref<Object> FunctionRegistry::CreateHook(const Ref<Scene>& scene, std::string_view name) {
     InitIfNeeded();
     const Ref<Object> hook = Object::Create(fmt::format("{}{}", _hookPrefix, name));
     if (hook->GetScene() == scene) return hook;

@@ -38,7 +38,8 @@ public:
     FunctionRegistry(std::string_view kind, std::string_view hookPrefix) : _kind(kind), _hookPrefix(hookPrefix) {}
 
     template <class Function>
-    engine::Ref<Function> Create(engine::Ref<engine::Scene> scene, std::string_view name, bool stopAllWithSameName) {
+    engine::Ref<Function> Create(const engine::Ref<engine::Scene>& scene, std::string_view name,
+                                 bool stopAllWithSameName) {
         if (stopAllWithSameName) StopAll(name);
         const engine::Ref<Function> function = CreateHook(scene, name)->Add<Function>();
         Register(function, name);
@@ -53,7 +54,7 @@ private:
     friend class NamedFunction;
 
     void InitIfNeeded();
-    engine::Ref<engine::Object> CreateHook(engine::Ref<engine::Scene> scene, std::string_view name);
+    engine::Ref<engine::Object> CreateHook(const engine::Ref<engine::Scene>& scene, std::string_view name);
     void Register(engine::Ref<NamedFunction> function, std::string_view name);
 
     std::string_view _kind;

@@ -276,9 +276,10 @@ void ArenaRatingPanel::ViewHeroes() {
         row->Init(hero.NameHero, hero.Point, index, isPlayer, localizedName);
         if (_loadPortraits && _skinsSettings) {
             const std::string skin = isPlayer ? Saves::SelectedStoreItem.Value() : hero.SkinId;
-            _skinsSettings->GetSkinSettings(skin)->LoadPortrait(PortraitPlacement::Battle, [row](Ref<Sprite> sprite) {
-                if (row) row->SetImg(sprite);
-            });
+            _skinsSettings->GetSkinSettings(skin)->LoadPortrait(PortraitPlacement::Battle,
+                                                                [row](const Ref<Sprite>& sprite) {
+                                                                    if (row) row->SetImg(sprite);
+                                                                });
         }
         Setleague(*row, offset == 0);
         _infoHeroDashboardLists.push_back(row);

@@ -33,12 +33,13 @@ const Shimrea::MetaConfig& Config() {
 
 BattleDifficulty DifficultyOf(int playerHealth, int enemyHealth, float percentMedium, float percentHard) {
     if (playerHealth > enemyHealth) {
-        const auto ratio = static_cast<float>(enemyHealth * PERCENT / playerHealth);
-        return ratio > PERCENT - percentMedium ? BattleDifficulty::Normal : BattleDifficulty::Easy;
+        // In whole percent.
+        const int ratio = enemyHealth * PERCENT / playerHealth;
+        return static_cast<float>(ratio) > PERCENT - percentMedium ? BattleDifficulty::Normal : BattleDifficulty::Easy;
     }
     if (enemyHealth <= 0) return BattleDifficulty::Normal;
-    const auto ratio = static_cast<float>(playerHealth * PERCENT / enemyHealth);
-    return ratio > PERCENT - percentHard ? BattleDifficulty::Normal : BattleDifficulty::Hard;
+    const int ratio = playerHealth * PERCENT / enemyHealth;
+    return static_cast<float>(ratio) > PERCENT - percentHard ? BattleDifficulty::Normal : BattleDifficulty::Hard;
 }
 
 std::string CountdownText(float seconds) {
@@ -66,7 +67,7 @@ std::string SkinChangeFight::SkinRandom() {
 
 void SkinChangeFight::Show(const std::string& skinId) {
     _allSkinsSettings->GetSkinSettings(skinId)->LoadPortrait(PortraitPlacement::Market,
-                                                             [portrait = _portrait](Ref<Sprite> sprite) {
+                                                             [portrait = _portrait](const Ref<Sprite>& sprite) {
                                                                  if (portrait && sprite) portrait->SetSprite(sprite);
                                                              });
 }

@@ -51,7 +51,7 @@ Ref<FunctionTimer> BuildingMetaLocation::After(float seconds, std::function<void
     return FunctionTimer::Create(exitPosition->GetScene(), WhileAlive(*this, std::move(action)), seconds, name);
 }
 
-void BuildingMetaLocation::TrySendGuestToBottle(Ref<ControllerGuest> guest) {
+void BuildingMetaLocation::TrySendGuestToBottle(const Ref<ControllerGuest>& guest) {
     if (waitingQueue.IsRelocate()) return;
     Facility* const point = guest ? GetEmptyFacility(waterMachineList) : GetEmptyFacilityLast(waterMachineList);
     if (!point) return;

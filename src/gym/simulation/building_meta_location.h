@@ -29,7 +29,7 @@ public:
     void Dispose() { Expire(); }
 
     /// Gives `guest` the first free point of the cooler's line; without one, calls the next from the seats to its end.
-    void TrySendGuestToBottle(engine::Ref<ControllerGuest> guest = {});
+    void TrySendGuestToBottle(const engine::Ref<ControllerGuest>& guest = {});
     /// `guest` is at the head of the line: the next in order goes to the cooler, if it has water and she may.
     void TrySendGuestBottleWater(ControllerGuest& guest);
     /// Gives a free machine to the guest who holds a bottle.

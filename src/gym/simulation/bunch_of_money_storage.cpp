@@ -70,7 +70,7 @@ std::optional<DollarData> BunchOfMoneyStorage::TakeRecord(const std::string& gui
     std::vector<DollarData>& records = _saveData.DollarDataList;
     const auto found = std::ranges::find(records, guid, &DollarData::guid);
     if (found == records.end()) return std::nullopt;
-    const DollarData record = *found;
+    DollarData record = std::move(*found);
     records.erase(found);
     return record;
 }

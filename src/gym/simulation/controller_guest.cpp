@@ -39,7 +39,7 @@ void ControllerGuest::MoveTo(Vec3 position, Ref<Object> transformEnd, Callback o
     }
 
     const Vec3 direction = Normalized(position - Body().Position());
-    StartWalk([=, this] {
+    StartWalk([=, this, transformEnd = std::move(transformEnd), onArrivedAtPosition = std::move(onArrivedAtPosition)] {
         if (glm::distance(Body().Position(), position) >= ARRIVAL_DISTANCE) {
             Body().SetRotation(Slerp(Body().Rotation(), LookRotation(direction), TURN_RATE * Time::Delta()));
             Body().SetPosition(MoveTowards(Body().Position(), position, WALK_SPEED * Time::Delta()));
@@ -53,7 +53,7 @@ void ControllerGuest::MoveTo(Vec3 position, Ref<Object> transformEnd, Callback o
 }
 
 std::function<bool()> ControllerGuest::Settling(Ref<Object> pose, float seconds) const {
-    return [=, this, start = Time::PreciseReal()] {
+    return [=, this, pose = std::move(pose), start = Time::PreciseReal()] {
         const float share = static_cast<float>(Time::PreciseReal() - start) / seconds;
         Body().SetPosition(Lerp(Body().Position(), pose->Position(), share));
         Body().SetRotation(Slerp(Body().Rotation(), pose->Rotation(), share));
@@ -115,12 +115,13 @@ void ControllerGuest::PlayAnimationTraining(BuildingComponent& building, Callbac
         exercise();
         return;
     }
-    _takeSeat.Start(Body(), [=, isSeated = Settling(building.GuestBuilding(), MOUNT_SECONDS)] {
-        if (!isSeated()) return false;
-        exercise();
-        onTraining();
-        return true;
-    });
+    _takeSeat.Start(
+        Body(), [=, onTraining = std::move(onTraining), isSeated = Settling(building.GuestBuilding(), MOUNT_SECONDS)] {
+            if (!isSeated()) return false;
+            exercise();
+            onTraining();
+            return true;
+        });
 }
 
 void ControllerGuest::BusyGuestTraining(const Callback& onStartTraining, Callback onEndTraining,

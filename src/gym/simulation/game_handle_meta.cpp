@@ -61,7 +61,7 @@ void GameHandleMeta::Describe(Fields<GameHandleMeta>& fields) {
         .Add("_waitingQueueBottleTransforms", &GameHandleMeta::_waitingQueueBottleTransforms)
         .Add("_trainerDollyPositionList", &GameHandleMeta::_trainerDollyPositionList)
         .Add("_firstPosition", &GameHandleMeta::_firstPosition)
-        .Add("_EntrancePosition", &GameHandleMeta::_EntrancePosition)
+        .Add("_EntrancePosition", &GameHandleMeta::_entrancePosition)
         .Add("_exitPosition", &GameHandleMeta::_exitPosition)
         .Add("_waterMachinePoint", &GameHandleMeta::_waterMachinePoint)
         .Add("_waterMachinePointWait", &GameHandleMeta::_waterMachinePointWait)
@@ -86,7 +86,7 @@ void GameHandleMeta::Init() {
     for (const auto& point : _waitingQueueBottleTransforms) places.coolerLine.push_back(point->Position());
 
     waitingQueue = std::make_unique<WaitingQueue>(GetScene(), _metaConfig, _waitingQueueTransforms, places.coolerLine,
-                                                  *_EntrancePosition);
+                                                  *_entrancePosition);
     _buildinsGYM = std::make_unique<BuildingMetaLocation>(*this, *waitingQueue, places, *_storage, *_waterMachine);
     _buildinsGYM->OnAddnewGirl.Add(this, &GameHandleMeta::_buildinsGYM_OnAddnewGirl);
     _controllerAuPair =

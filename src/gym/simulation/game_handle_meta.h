@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -66,7 +67,10 @@ public:
         return _saveData ? static_cast<float>(SecondsSince(_saveData->TimeEnd)) : 0;
     }
     /// Throws on the first visit.
-    engine::WallTime GetDataSessionEnd() const { return _saveData.value().TimeEnd; }
+    engine::WallTime GetDataSessionEnd() const {
+        if (!_saveData) throw std::logic_error("The gym has not been left before");
+        return _saveData->TimeEnd;
+    }
     /// How this visit's machines were paid for.
     std::string GetStateBuildingAnalytics() const;
 
@@ -129,7 +133,7 @@ private:
     std::vector<engine::Ref<engine::Object>> _waitingQueueBottleTransforms;  ///< From the cooler backwards.
     std::vector<SmoothPathTranier> _trainerDollyPositionList;
     engine::Ref<engine::Object> _firstPosition;  ///< Where guests appear.
-    engine::Ref<engine::Object> _EntrancePosition;
+    engine::Ref<engine::Object> _entrancePosition;
     engine::Ref<engine::Object> _exitPosition;
     engine::Ref<engine::Object> _waterMachinePoint;      ///< At the cooler, for guests and the assistant.
     engine::Ref<engine::Object> _waterMachinePointWait;  ///< For a guest who finds no machine.

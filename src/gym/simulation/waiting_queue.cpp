@@ -141,7 +141,7 @@ void WaitingQueue::RelocateGuestAll(std::function<void()> onTraining) {
     _isRelocateBottle = true;
 
     const auto after = [this](float delay, auto action) {
-        FunctionTimer::Create(_scene, WhileAlive(*this, action), delay, "RelocateBottle");
+        FunctionTimer::Create(_scene, WhileAlive(*this, std::move(action)), delay, "RelocateBottle");
     };
     float delay = 0;
     for (size_t index = 0; index < guestAIBottleList.size(); ++index) {

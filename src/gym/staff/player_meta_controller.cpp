@@ -57,12 +57,12 @@ void PlayerMetaController::Describe(Fields<PlayerMetaController>& fields) {
 }
 
 void PlayerMetaController::EnterAdministaration() {
-    _progressAdministrationBarSystem->ResetProgress();
+    if (_progressAdministrationBarSystem) _progressAdministrationBarSystem->ResetProgress();
     _playerView->ShowProgressBarAdministartion();
 }
 
 void PlayerMetaController::CloseAdministaration() {
-    _progressAdministrationBarSystem->ResetProgress();
+    if (_progressAdministrationBarSystem) _progressAdministrationBarSystem->ResetProgress();
     _playerView->HideProgressBarAdministartion();
 }
 
@@ -73,13 +73,13 @@ void PlayerMetaController::TriggerEntered(Collider& other) {
         fridge->HideTutorial();
         ShowWhetherHandsAreFull();
         _inventoryMeta->TakeBottle();
-        _progressBarSystem->ResetProgress();
+        if (_progressBarSystem) _progressBarSystem->ResetProgress();
     }
     if (const auto cooler = other.Get<WaterMachine>()) EmptyHandsInto(*cooler);
 }
 
 void PlayerMetaController::TriggerStayed(Collider& other) {
-    if (_inventoryMeta && !_inventoryMeta->IsFull() && other.Get<Fridge>()) {
+    if (_inventoryMeta && _progressBarSystem && !_inventoryMeta->IsFull() && other.Get<Fridge>()) {
         _progressBarSystem->UpdateProgreess(_inventoryMeta->WaitingBottle());
     }
     if (const auto site = other.Get<BuildingComponent>(); site && site->Builnding() && !site->IsBuilt()) {
@@ -198,6 +198,7 @@ void PlayerMetaController::InventoryMeta_OnTakeBottle(InventoryMeta::OnInventory
 }
 
 void PlayerMetaController::ShowWhetherHandsAreFull() {
+    if (!_inventoryMeta) return;
     if (_inventoryMeta->IsFull()) {
         _playerView->ShowMaxBar();
     } else {
@@ -207,6 +208,7 @@ void PlayerMetaController::ShowWhetherHandsAreFull() {
 
 // What the cooler has no room for is thrown away.
 void PlayerMetaController::EmptyHandsInto(WaterMachine& cooler) {
+    if (!_inventoryMeta) return;  // Her hands come with her skin.
     const int needed = cooler.MaxBottle() - cooler.NumberBottle();
     const int carried = _inventoryMeta->GetBottlesCount();
     EventsMetaProgress::ReportPutBottles(needed, carried);

@@ -34,7 +34,9 @@ public:
     // The bar that fills while she waits at the reception.
     float GetDurationAdministration() const { return _playerMetaConfig->DurationAdministration(); }
     void EnterAdministaration();
-    void UpdateTimeAdministration(float seconds) { _progressAdministrationBarSystem->UpdateProgreess(seconds); }
+    void UpdateTimeAdministration(float seconds) {
+        if (_progressAdministrationBarSystem) _progressAdministrationBarSystem->UpdateProgreess(seconds);
+    }
     void CloseAdministaration();
 
     void TriggerEntered(engine::Collider& other) override;
@@ -74,7 +76,7 @@ private:
     engine::Ref<PlayerView> _playerView;
     std::optional<InventoryMeta> _inventoryMeta;
     std::optional<ProgressBarSystem> _progressBarSystem;
-    std::optional<ProgressBarAdministrationSystem> _progressAdministrationBarSystem;
+    std::optional<ProgressBarAdministrationSystem> _progressAdministrationBarSystem;  ///< From the first frame on.
     AnimationState _playerMetaState = AnimationState::Idle;
     AnimationState _currentIdleState = AnimationState::Idle;
     AnimationState _currentRunState = AnimationState::Run;

@@ -52,7 +52,9 @@ bool DesktopMediation::Fill(AdFormat format, const std::string& adUnitId) {
 
 bool DesktopMediation::IsReady(AdFormat format, const std::string& adUnitId) const {
     const auto slot = _slots.find(format);
-    return slot != _slots.end() && slot->second.loaded && slot->second.loaded->adUnitId == adUnitId;
+    if (slot == _slots.end()) return false;
+    const auto& loaded = slot->second.loaded;
+    return loaded && loaded->adUnitId == adUnitId;
 }
 
 void DesktopMediation::Show(AdFormat format, const std::string& adUnitId, const std::string& placement) {

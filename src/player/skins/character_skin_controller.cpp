@@ -87,8 +87,9 @@ void CharacterSkinController::FallBack() {
 }
 
 bool CharacterSkinController::Tell(const std::function<void(ITriggeredBySkinChange&)>& moment) const {
+    if (!_triggeredBySkinChange) return true;  // No change has begun, so none is heard of.
     bool allHeard = true;
-    for (const auto& listener : _triggeredBySkinChange.value()) {
+    for (const auto& listener : *_triggeredBySkinChange) {
         if (listener && !Guarded([&] { moment(*listener); })) allHeard = false;
     }
     return allHeard;

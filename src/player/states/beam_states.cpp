@@ -39,22 +39,22 @@ void BeamMovement::Start(const IDataProvider& dataProvider) {
     _anglePlayer = 0;
     _directionAngle = Random().Range(-1, 2) == 1 ? 1 : -1;
     GameEvents::OnBeamStart(_player);
-    _IsStartPositoin = false;
+    _isStartPositoin = false;
     SetMovement(std::make_unique<MovePoint>(_player));
 }
 
 void BeamMovement::Stop() {
     _speedSideAngle = 0;
-    _IsStartPositoin = false;
+    _isStartPositoin = false;
     GameEvents::OnBeamStop();
 }
 
 void BeamMovement::LogicUpdate() {
     const Vec3 toStart = _obstaclePosition.StartPosition - Body().Position();
-    if (!_IsStartPositoin && glm::length(toStart) < ARRIVAL_DISTANCE) StepOntoBeam();
-    Movement(_IsStartPositoin ? FORWARD : Normalized(toStart), _speedForward, _playerSettings->SpeedSideBeam());
+    if (!_isStartPositoin && glm::length(toStart) < ARRIVAL_DISTANCE) StepOntoBeam();
+    Movement(_isStartPositoin ? FORWARD : Normalized(toStart), _speedForward, _playerSettings->SpeedSideBeam());
 
-    if (_IsStartPositoin) {
+    if (_isStartPositoin) {
         Balance(glm::distance(Body().Position(), _obstaclePosition.EndPosition) < RELAX_DISTANCE);
     } else {
         ToRotateMovingForward(_movement->CurrentOffset(), FORWARD);
@@ -63,7 +63,7 @@ void BeamMovement::LogicUpdate() {
 }
 
 void BeamMovement::StepOntoBeam() {
-    _IsStartPositoin = true;
+    _isStartPositoin = true;
     _speedForward = _playerSettings->SpeedForwardBeam();
     Play(AnimationState::BeamWalk);
     SetMovement(std::make_unique<MoveBeam>(_player, _obstaclePosition.StartPosition));

@@ -21,7 +21,7 @@ private:
     ObstaclePosition _obstaclePosition;
     float _speedForward;
     bool _invincible;  ///< Her lean stops short of the fall.
-    bool _IsStartPositoin = false;
+    bool _isStartPositoin = false;
     float _anglePlayer = 0;     ///< Her lean in degrees.
     float _directionAngle = 1;  ///< The side that it drifts to.
     float _speedSideAngle = 0;  ///< How hard the lean pulls, in degrees a second.

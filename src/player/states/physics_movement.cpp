@@ -105,7 +105,9 @@ void PhysicsMovement::EnterSneakZone(const SneakEventArgs& zone) {
 
 void PhysicsMovement::LeaveSneakZone() {
     // Stopping inside a zone has ended the sneaking already.
-    if (_sneakCount == 0 || --_sneakCount > 0) return;
+    if (_sneakCount == 0) return;
+    --_sneakCount;
+    if (_sneakCount > 0) return;
     EndSneaking();
     UseRunStrategies();
     _cameraController->SwitchState(PlayerStates::PhysicsMovement);

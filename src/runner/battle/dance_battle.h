@@ -35,7 +35,6 @@ public:
     FinishType GetFinishType() const { return _finishType; }
     ShimreaHuman& Player() const { return *_shimreaPlayer; }
     ShimreaHuman& Enemy() const { return *_shimreaEnemy; }
-    bool IsComplete() const { return _isComplete; }
 
 protected:
     /// Shows the decoration that the remote value asks for.

@@ -70,9 +70,10 @@ void FightShimreaPanel::SkinPlayer() {
 }
 
 void FightShimreaPanel::ShowPortrait(const std::string& skinId, const Ref<Image>& portrait) const {
-    _skinsSettings->GetSkinSettings(skinId)->LoadPortrait(PortraitPlacement::Battle, [portrait](Ref<Sprite> sprite) {
-        if (!portrait || !sprite) return;
-        portrait->SetSprite(sprite);
-        portrait->GetRect().SetSize(Vec2(sprite->Size()));
-    });
+    _skinsSettings->GetSkinSettings(skinId)->LoadPortrait(PortraitPlacement::Battle,
+                                                          [portrait](const Ref<Sprite>& sprite) {
+                                                              if (!portrait || !sprite) return;
+                                                              portrait->SetSprite(sprite);
+                                                              portrait->GetRect().SetSize(Vec2(sprite->Size()));
+                                                          });
 }

@@ -30,6 +30,7 @@ float DialAngle(const Object& object) {
 
 std::vector<float> DialAngles(const std::vector<Ref<Object>>& markers) {
     std::vector<float> angles;
+    angles.reserve(markers.size());
     for (const auto& marker : markers) angles.push_back(DialAngle(*marker));
     return angles;
 }

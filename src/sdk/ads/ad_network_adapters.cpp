@@ -66,9 +66,10 @@ engine::Task<bool> AmazonAdsAdapter::Request(Bid bid) {
     report.time = engine::Time::Real() - start;
 
     auto& mediation = platform::Get<platform::IMediationClient>();
-    if (!*answer) {
+    const std::optional<IAdBidder::Answer>& received = *answer;
+    if (!received) {
         if (analytics) analytics->SendCustomAdapterAdRequestTimeout(report);
-    } else if (const auto& error = (*answer)->error) {
+    } else if (const auto& error = received->error) {
         mediation.SetLocalExtraParameter(bid.adUnitId, "amazon_ad_error", error->message);
         LogWarning("AmazonAdsAdapter: {}: Failed to request ad: Code: {} Message: {}", bid.kind, error->code,
                    error->message);
@@ -76,7 +77,7 @@ engine::Task<bool> AmazonAdsAdapter::Request(Bid bid) {
         report.errorMessage = error->message;
         if (analytics) analytics->SendCustomAdapterAdRequestFail(report);
     } else {
-        mediation.SetLocalExtraParameter(bid.adUnitId, "amazon_ad_response", (*answer)->response);
+        mediation.SetLocalExtraParameter(bid.adUnitId, "amazon_ad_response", received->response);
         LogInfo("AmazonAdsAdapter: {}: Request succeed.", bid.kind);
         if (analytics) analytics->SendCustomAdapterAdRequestSuccess(report);
         co_return true;

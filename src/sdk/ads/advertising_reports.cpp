@@ -12,7 +12,7 @@ using enum AdActionResultType;
 
 template <class Report>
 void Listen(AdEvents::Step& step, std::function<void(const Report&)> send) {
-    step.Add([send](const AdActionParams& report) { send(dynamic_cast<const Report&>(report)); });
+    step.Add([send = std::move(send)](const AdActionParams& report) { send(dynamic_cast<const Report&>(report)); });
 }
 
 }  // namespace

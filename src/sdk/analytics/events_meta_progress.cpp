@@ -32,7 +32,7 @@ public:
 
 private:
     Routine SendWhenQuiet() {
-        while (Time::PreciseNow() <= *_reportTime) co_await NextFrame{};
+        while (_reportTime && Time::PreciseNow() <= *_reportTime) co_await NextFrame{};
         _reportTime.reset();
         Send(_eventName, {{_parameter, std::exchange(_toReport, 0)}});
     }

@@ -24,8 +24,9 @@ StepsCompleteData LoadSaveFile() {
 }
 
 StepsCompleteData& SavesData() {
-    if (!*cachedSavesData) *cachedSavesData = LoadSaveFile();
-    return **cachedSavesData;
+    std::optional<StepsCompleteData>& cached = *cachedSavesData;
+    if (!cached) cached = LoadSaveFile();
+    return *cached;
 }
 
 void SaveStepAsComplete(const std::string& step) {

@@ -16,7 +16,7 @@ public:
         : _prefsKey(std::move(prefsKey)),
           _parameter(std::move(parameter)),
           _volumeUnmuted(volumeUnmuted),
-          _mixer(mixer) {
+          _mixer(std::move(mixer)) {
         AudioMuteMixer::SetIsMuted(AudioMuteMixer::IsMuted());
     }
 
@@ -36,10 +36,11 @@ private:
 
 }  // namespace
 
-AudioPlayerService::AudioPlayerService(Ref<AudioModuleConfig> config, Ref<Mixer> mixer, Ref<MixerGroup> soundGroup,
-                                       Ref<MixerGroup> musicGroup, std::string soundVolumeParameter,
-                                       std::string musicVolumeParameter, std::string muteSoundPrefsKey,
-                                       std::string muteMusicPrefsKey, float volumeUnmutedDb, int poolSize) {
+AudioPlayerService::AudioPlayerService(const Ref<AudioModuleConfig>& config, const Ref<Mixer>& mixer,
+                                       const Ref<MixerGroup>& soundGroup, Ref<MixerGroup> musicGroup,
+                                       std::string soundVolumeParameter, std::string musicVolumeParameter,
+                                       std::string muteSoundPrefsKey, std::string muteMusicPrefsKey,
+                                       float volumeUnmutedDb, int poolSize) {
     const Ref<Object> holder = Object::Create("AudioPlayer");
     holder->KeepAcrossLoads();
     const auto soundMute = std::make_shared<AudioMuteMixer>(std::move(muteSoundPrefsKey),
@@ -53,7 +54,7 @@ AudioPlayerService::AudioPlayerService(Ref<AudioModuleConfig> config, Ref<Mixer>
     const auto looped = holder->Add<LoopedAudioPlayer>();
     looped->Initialize(config, soundGroup, soundMute);
     const auto music = holder->Add<MusicAudioPlayer>();
-    music->Initialize(config, musicGroup, musicMute);
+    music->Initialize(config, std::move(musicGroup), musicMute);
 
     _oneShot = oneShot;
     _looped = looped;

@@ -40,8 +40,8 @@ public:
     static constexpr const char* MuteSoundPrefsKeyDefault = "Modules.Audio.IsMutedSound";
     static constexpr const char* MuteMusicPrefsKeyDefault = "Modules.Audio.IsMutedMusic";
 
-    AudioPlayerService(engine::Ref<AudioModuleConfig> config, engine::Ref<engine::Mixer> mixer,
-                       engine::Ref<engine::MixerGroup> soundGroup, engine::Ref<engine::MixerGroup> musicGroup,
+    AudioPlayerService(const engine::Ref<AudioModuleConfig>& config, const engine::Ref<engine::Mixer>& mixer,
+                       const engine::Ref<engine::MixerGroup>& soundGroup, engine::Ref<engine::MixerGroup> musicGroup,
                        std::string soundVolumeParameter, std::string musicVolumeParameter,
                        std::string muteSoundPrefsKey = MuteSoundPrefsKeyDefault,
                        std::string muteMusicPrefsKey = MuteMusicPrefsKeyDefault,

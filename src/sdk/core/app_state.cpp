@@ -32,7 +32,8 @@ void AppState::Initialize() {
 }
 
 bool AppState::IsFirstFrameAfterForeground() {
-    return backgroundFrame->has_value() && engine::Time::Frame() <= **backgroundFrame + 1;
+    const std::optional<std::int64_t>& frame = *backgroundFrame;
+    return frame && engine::Time::Frame() <= *frame + 1;
 }
 
 std::string AppUtility::GetCachedStringValue(const std::string& key) const {

@@ -20,6 +20,7 @@ std::string Escape(char32_t code) {
         case '\n': return "\\n";
         case '\r': return "\\r";
         case '\t': return "\\t";
+        default: break;
     }
     if (code >= ' ' && code <= '~') return {static_cast<char>(code)};
     if (code < FIRST_SUPPLEMENTARY) return fmt::format("\\u{:04x}", static_cast<unsigned>(code));

@@ -41,13 +41,15 @@ bool Morvane::IsInitialized() {
 }
 
 ServiceLocator& Morvane::ServiceLocator() {
-    if (!state->locator) InstallCore(state->locator.emplace());
-    return *state->locator;
+    auto& locator = state->locator;
+    if (!locator) InstallCore(locator.emplace());
+    return *locator;
 }
 
 Logger& Morvane::Logger() {
-    if (!state->logger) state->logger.emplace(Settings()._loggingSettings.CurrentLogLevel());
-    return *state->logger;
+    auto& logger = state->logger;
+    if (!logger) logger.emplace(Settings()._loggingSettings.CurrentLogLevel());
+    return *logger;
 }
 
 IWebPresenter* Morvane::WebPresenter() {

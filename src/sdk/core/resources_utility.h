@@ -42,6 +42,9 @@ public:
     }
 
 private:
+    friend T;
+    SingletonSettingsAsset() = default;
+
     static engine::Ref<T> LoadOrDefault(const std::string& name) {
         if (engine::Assets::FindFile(fmt::format("{}/{}.yaml", FOLDER, name))) return engine::Assets::Load<T>(name);
         LogWarning("No instance of {} found, using default values", name);

@@ -88,13 +88,13 @@ public:
 
     template <class Implementation>
     BindInfo FromInstance(std::shared_ptr<Implementation> instance) {
-        return Use([instance]() -> Contract* { return instance.get(); });
+        return Use([instance = std::move(instance)]() -> Contract* { return instance.get(); });
     }
 
     /// A component; it resolves to nothing once it has been destroyed.
     template <class Implementation>
     BindInfo FromInstance(engine::Ref<Implementation> instance) {
-        return Use([instance]() -> Contract* { return instance.Get(); });
+        return Use([instance = std::move(instance)]() -> Contract* { return instance.Get(); });
     }
 
     Contract* Resolve() const { return _strategy && *_strategy ? static_cast<Contract*>((*_strategy)()) : nullptr; }
@@ -181,8 +181,9 @@ private:
             result = base;
             return true;
         } catch (...) {
+            return false;  // Thrown as a type that does not derive from Base.
         }
-        return false;
+        return false;  // Never reached: the binding always throws.
     }
 
     std::function<void*()>* AddBinding(const std::type_info& contract, void (*throwAsContract)(void*));

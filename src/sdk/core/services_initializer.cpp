@@ -8,7 +8,7 @@ namespace MorvaneSDK {
 
 using namespace engine;
 
-void ServicesInitializer::Initialize(std::vector<IInitializable*> services, bool isTrackingEnabled) {
+void ServicesInitializer::Initialize(const std::vector<IInitializable*>& services, bool isTrackingEnabled) {
     if (services.empty()) return Finish(InitializationStatus::None);
 
     for (IInitializable* service : services) {

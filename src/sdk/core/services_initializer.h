@@ -12,7 +12,7 @@ public:
     virtual ~ServicesInitializer() = default;
 
     /// By priority, then by class name.
-    void Initialize(std::vector<IInitializable*> services, bool isTrackingEnabled);
+    void Initialize(const std::vector<IInitializable*>& services, bool isTrackingEnabled);
     bool IsInitialized() const { return _isInitialized; }
     /// Those that have reported success.
     const std::vector<IInitializable*>& AvailableServices() const { return _available; }

@@ -62,7 +62,7 @@ void RemoteConfigService::ActivateFetch() {
 
 void RemoteConfigService::LogAllValues() {
     std::string lines;
-    for (const auto& [key, value] : RemoteConfig().AllValues()) lines += key + ": " + value + "\n";
+    for (const auto& [key, value] : RemoteConfig().AllValues()) lines += fmt::format("{}: {}\n", key, value);
     LogInfo("[RemoteConfig] Current values:\n{}", lines);
 }
 

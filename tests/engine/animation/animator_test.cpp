@@ -13,7 +13,7 @@ public:
         fields.Method("Note", &Lamp::Note).Method("Vanish", &Lamp::Vanish);
     }
 
-    void Note(std::string text) { heard += text; }
+    void Note(const std::string& text) { heard += text; }
     void Vanish() { Owner().DestroyNow(); }
     void FieldsAnimated() override { ++changes; }
 

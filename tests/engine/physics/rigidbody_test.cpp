@@ -106,11 +106,14 @@ TEST_F(RigidbodyTest, TheSameStartGivesTheSamePile) {
     const auto pile = [&] {
         SetUp();
         Floor();
+        constexpr int BRICKS = 12;
         std::vector<Ref<Object>> bricks;
-        for (int i = 0; i < 12; ++i) bricks.push_back(Box("Brick", {i * 0.13f, 1 + i * 1.2f, i * 0.07f}, Vec3(1)));
+        bricks.reserve(BRICKS);
+        for (int i = 0; i < BRICKS; ++i) bricks.push_back(Box("Brick", {i * 0.13f, 1 + i * 1.2f, i * 0.07f}, Vec3(1)));
         for (const auto& brick : bricks) brick->Add<Rigidbody>();
         Steps(150);
         std::vector<Vec3> places;
+        places.reserve(bricks.size());
         for (const auto& brick : bricks) places.push_back(brick->Position());
         return places;
     };

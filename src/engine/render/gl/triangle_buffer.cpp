@@ -11,7 +11,9 @@ enum Attribute : GLuint { POSITION, NORMAL, UV, COLOR };
 
 void Point(Attribute attribute, int components, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(attribute);
-    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride, reinterpret_cast<void*>(offset));
+    // GL takes an offset into the bound buffer as a pointer.
+    glVertexAttribPointer(attribute, components, type, type != GL_FLOAT, stride,
+                          reinterpret_cast<void*>(offset));  // NOLINT(performance-no-int-to-ptr)
 }
 
 }  // namespace
@@ -50,7 +52,7 @@ void TriangleBuffer::Bind() {
 
 void TriangleBuffer::Draw(size_t firstIndex, size_t indexCount) {
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indexCount), GL_UNSIGNED_INT,
-                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));
+                   reinterpret_cast<void*>(firstIndex * sizeof(std::uint32_t)));  // NOLINT(performance-no-int-to-ptr)
 }
 
 void TriangleBuffer::CoverScreen() {

@@ -49,7 +49,6 @@ public:
 
     ObstaclePosition GetPositionWay(PlayerHandler& player) override;
     void Reset() { _colider->SetEnabled(true); }
-    const std::vector<engine::Ref<engine::Object>>& HopPoints() const { return _endPoint; }
 
 private:
     void Update() override;

@@ -18,7 +18,7 @@ IAppsFlyer& Client() {
     return platform::Get<IAppsFlyer>();
 }
 
-IAppsFlyer::Listener CallbacksOf(engine::Ref<AppsFlyerListener> listener) {
+IAppsFlyer::Listener CallbacksOf(const engine::Ref<AppsFlyerListener>& listener) {
     return {
         .onConversionDataSuccess = [listener](const std::string& data) { listener->onConversionDataSuccess(data); },
         .onOpenStoreLinkGenerated = [listener](const std::string& link) { listener->onOpenStoreLinkGenerated(link); }};
