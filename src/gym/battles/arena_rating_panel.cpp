@@ -182,7 +182,7 @@ void ArenaRatingPanel::Enabled() {
         _infoLeague[index]->Init(leagues[index].NameTitle.ToString(), leagues[index].RaitingPoint, 0, false, "");
     }
     if (_arenaSaveData && !_arenaSaveData->InfoHeroDatas.empty()) {
-        LoadBoard();
+        LoadBoard(*_arenaSaveData);
     } else {
         CreateHeroPanel();
     }
@@ -234,8 +234,8 @@ void ArenaRatingPanel::CreateHeroPanel() {
     ScroolToPlayer();
 }
 
-void ArenaRatingPanel::LoadBoard() {
-    std::vector<InfoHeroData>& saved = _arenaSaveData->InfoHeroDatas;
+void ArenaRatingPanel::LoadBoard(ArenaRatingData& board) {
+    std::vector<InfoHeroData>& saved = board.InfoHeroDatas;
     const std::vector<std::string> skins = SkinIds();
     const int pending = Saves::UnaccountedPoints.Value();
     for (InfoHeroData& hero : saved) {
@@ -247,8 +247,7 @@ void ArenaRatingPanel::LoadBoard() {
     }
     _infoHeroLists = saved;
     if (_isRecalculation) {
-        const int games =
-            GamesWhileAway(*_arenaConfig, SecondsBetween(_arenaSaveData->LastSaveDashboard, Time::Wall()));
+        const int games = GamesWhileAway(*_arenaConfig, SecondsBetween(board.LastSaveDashboard, Time::Wall()));
         if (games > 0) Recalculation(_infoHeroLists, *_arenaConfig, games, false);
     }
     SortHeroes(_infoHeroLists);
@@ -396,7 +395,9 @@ void ArenaRatingPanel::MovePlayerRow(int oldPoints, int newPoints) {
     const std::string& namePlayer = _arenaConfig->NamePlayer();
     const auto found = std::ranges::find_if(_infoHeroDashboardLists,
                                             [&](const auto& row) { return row && row->GetName() == namePlayer; });
-    const Ref<InfoHeroDashboardPanel> moved = *found;
+    if (found == _infoHeroDashboardLists.end()) return;
+    // A copy of the handle, as the rows below may change the list it stands in.
+    const Ref<InfoHeroDashboardPanel> moved = *found;  // NOLINT(performance-unnecessary-copy-initialization)
     const std::string localizedName = _playerLocalizedName.IsSet() ? _playerLocalizedName.ToString() : namePlayer;
 
     const auto copy = Instantiate(_pfArenaRaiting, {.parent = _content->Owner()})->Get<InfoHeroDashboardPanel>();

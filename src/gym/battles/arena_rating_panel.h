@@ -107,7 +107,7 @@ private:
     void Destroyed() override;
 
     void CreateHeroPanel();
-    void LoadBoard();
+    void LoadBoard(ArenaRatingData& board);
     void ViewHeroes();
     void Setleague(InfoHeroDashboardPanel& row, bool isPlayer) const;
     void SetTitleLeague();

@@ -45,7 +45,10 @@ void BuildingMetaLocation::LoadFacilityGuest(Training& training, bool isDebug) {
 }
 
 std::optional<float> BuildingMetaLocation::SecondsTrained(const Training& training) {
-    const auto elapsed = static_cast<float>(SecondsSince(training.TimeStartBusy().value()));
+    // A training saved without its start has no guest to bring back.
+    const auto start = training.TimeStartBusy();
+    if (!start) return std::nullopt;
+    const auto elapsed = static_cast<float>(SecondsSince(*start));
     const float length = training.Building().Builnding()->TimeBusy();
     // The tutorial is about to show a guest leaving, so nobody may take long.
     if (elapsed <= length && Saves::BuildTutorialNew.Value() != GymStep::FETCH_BOTTLES) return elapsed;
