@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "engine/storage/files.h"
+#include "support/full_disk.h"
 #include "support/gym_test.h"
 
 using namespace engine;
@@ -27,22 +28,7 @@ void Spoil(const fs::path& file, Damage damage) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 
-/// While it lives no file can grow, as on a full disk: not even a log that SHIMRA_LOG sends to a file.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{16, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-    FullDisk(const FullDisk&) = delete;
-    FullDisk& operator=(const FullDisk&) = delete;
-
-private:
-    rlimit _before{};
-};
+using support::FullDisk;
 
 /// While it lives nothing in the folder can be written or replaced, not even by root: this thread, where the game
 /// runs, loses its power to override permissions.

@@ -13,6 +13,7 @@
 #include "engine/storage/preferences.h"
 #include "engine/storage/record_file.h"
 #include "support/engine_test.h"
+#include "support/full_disk.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -57,20 +58,7 @@ void Overwrite(const fs::path& path, std::string_view content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-/// While it lives no file can grow, as on a full disk.
-class FullDisk {
-public:
-    FullDisk() {
-        std::signal(SIGXFSZ, SIG_IGN);
-        getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{16, _before.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }
-
-private:
-    rlimit _before{};
-};
+using support::FullDisk;
 
 class StorageTest : public EngineTest {
 protected:
