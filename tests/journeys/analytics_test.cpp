@@ -44,6 +44,9 @@ TEST_F(AnalyticsJourney, AFirstLaunchSendsNothingUntilThePlayerHasAgreed) {
                              "ram_total screen_orientation dpi screen_width screen_height brightness "
                              "storage_main_free storage_main_total storage_sd_free storage_sd_total locale time "
                              "conn_carrier conn_type headphones_plugged is_gdpr_zone engine_version sdk_version "));
+    // The device's own pixels, not the layout's.
+    EXPECT_THAT(journal.Peek("application_start").front(),
+                HasSubstr(fmt::format(R"("screen_width":"{}")", Screen::DevicePixels().x)));
     EXPECT_EQ(KeysOf(journal.Peek("mv_sdk_init").front()),
               "time_since_startup sdk_init_time sdk_init_time_no_user modules_info ");
     EXPECT_THAT(journal.Peek("screen_show"), ElementsAre(HasSubstr(R"("screen":"main")")));

@@ -1,6 +1,5 @@
 #include "sdk/analytics/remote_analytics_handlers.h"
 
-#include <fmt/ranges.h>
 #include <nlohmann/json.hpp>
 
 #include "sdk/analytics/vendors/vantor_service.h"
@@ -29,7 +28,9 @@ std::unique_ptr<EventFilter> FirebaseRemoteFiltersHandler::TryGetRemoteFilter(co
     if (CSharpUtility::IsBlank(text)) return nullptr;
     try {
         const auto blocked = nlohmann::json::parse(text).at("BlockedEvents").get<std::vector<std::string>>();
-        engine::Log::Info("Set filter from {} with events  {}", remoteKey, fmt::join(blocked, " "));
+        std::string names;
+        for (const std::string& name : blocked) names += " " + name;
+        engine::Log::Info("Set filter from {} with events {}", remoteKey, names);
         return std::make_unique<EventFilter>(blocked);
     } catch (const nlohmann::json::exception& error) {
         engine::Log::Warning("The remote filter {} is malformed and is ignored: {}", remoteKey, error.what());

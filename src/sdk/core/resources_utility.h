@@ -16,7 +16,7 @@ engine::Ref<T> LoadAndInstantiateTemplate(const std::string& path) {
     const auto source = engine::Assets::TryLoad<engine::Template>(path);
     const engine::Ref<T> original = source ? source->Root().Get<T>() : nullptr;
     if (!original) {
-        LogError("Can't load asset at path {} as {}", path, engine::TypeName(typeid(T)));
+        LogError("Can't load asset at path {}", path);
         return {};
     }
     LogInfo("{} instantiated", source->Root().Name());

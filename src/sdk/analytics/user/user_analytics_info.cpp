@@ -61,8 +61,8 @@ Properties CpuEntries(const DeviceDescription& device) {
 Properties ScreenEntries(const DeviceDescription& device) {
     return {{"screen_orientation", EnumName(Resolve<ScreenOrientationService>()->CurrentOrientation())},
             {"dpi", Rounded(Device().Dpi(), 0)},
-            {"screen_width", Rounded(engine::Screen::Size().x, 0)},
-            {"screen_height", Rounded(engine::Screen::Size().y, 0)},
+            {"screen_width", to_string(engine::Screen::DevicePixels().x)},
+            {"screen_height", to_string(engine::Screen::DevicePixels().y)},
             {"brightness", Rounded(device.brightness, 2)}};
 }
 

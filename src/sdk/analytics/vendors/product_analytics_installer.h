@@ -13,7 +13,7 @@ class ProductAnalyticsInstaller : public AbstractAnalyticsInstaller<VendorSettin
     void InstallAnalyticsMediationAds(IAnalyticsMediationAdsService& ads) override {
         IAnalytics& analytics = this->Service();
         auto& levels = *this->Locator().template Resolve<AnalyticsGameService>();
-        ads.AddAnalyticsAdMediations(std::make_shared<AnalyticsAdMediations>(analytics));
+        ads.AddAnalyticsAdMediations(AdMediations());
         ads.AddAnalyticsAds(std::make_shared<BannerAdsWithCounters>(analytics), AdType::Banner);
         ads.AddAnalyticsAds(std::make_shared<FullScreenAdsWithCounters>(levels, analytics), AdType::Interstitial);
         ads.AddAnalyticsAds(std::make_shared<FullScreenAdsWithCounters>(levels, analytics), AdType::RewardedVideo);
@@ -21,10 +21,18 @@ class ProductAnalyticsInstaller : public AbstractAnalyticsInstaller<VendorSettin
 
     void InstallAnalyticsCrossPromoAds(IAnalyticsCrossPromoAdsService& ads) override {
         IAnalytics& analytics = this->Service();
-        ads.AddAnalyticsAdMediations(std::make_shared<AnalyticsAdMediations>(analytics));
+        ads.AddAnalyticsAdMediations(AdMediations());
         ads.AddAnalyticsCrossPromoAds(std::make_shared<CrossPromoBannerAdsWithCounters>(analytics), AdType::Banner);
         ads.AddAnalyticsCrossPromoAds(std::make_shared<CrossPromoInGameAdsWithCounters>(analytics), AdType::InGameAds);
     }
+
+    /// One receiver of the mediations' starts and pre-bids, which both kinds of ads share.
+    std::shared_ptr<AnalyticsAdMediations> AdMediations() {
+        if (!_analyticsAdMediations) _analyticsAdMediations = std::make_shared<AnalyticsAdMediations>(this->Service());
+        return _analyticsAdMediations;
+    }
+
+    std::shared_ptr<AnalyticsAdMediations> _analyticsAdMediations;
 };
 
 }  // namespace MorvaneSDK
