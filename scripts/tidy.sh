@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs clang-tidy over every .cpp file of the project, in parallel, with the release build's compile database.
-# It is slow, as each file brings in the standard library and glm: ./test.sh leaves it out, and CI runs it.
+# It is slow, as each file brings in the standard library and glm, so ./test.sh leaves it out.
 #   scripts/tidy.sh [REGEX]    only the files whose path matches REGEX
 set -euo pipefail
 cd "$(dirname "$0")/.."

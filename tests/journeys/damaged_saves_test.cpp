@@ -28,8 +28,6 @@ void Spoil(const fs::path& file, Damage damage) {
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
 
-using support::FullDisk;
-
 /// While it lives nothing in the folder can be written or replaced, not even by root: this thread, where the game
 /// runs, loses its power to override permissions.
 class ReadOnlyFolder {

@@ -4,8 +4,6 @@
 
 #include <sys/resource.h>
 
-namespace support {
-
 /// While it lives no file can grow, as on a full disk: not even a log that SHIMRA_LOG sends to a file.
 class FullDisk {
 public:
@@ -22,5 +20,3 @@ public:
 private:
     rlimit _before{};
 };
-
-}  // namespace support

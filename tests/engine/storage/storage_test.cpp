@@ -58,8 +58,6 @@ void Overwrite(const fs::path& path, std::string_view content) {
     std::ofstream(path, std::ios::binary) << content;
 }
 
-using support::FullDisk;
-
 class StorageTest : public EngineTest {
 protected:
     fs::path InFolder(const char* name) { return options.dataDir / name; }

@@ -22,7 +22,7 @@ public:
             Resolve<InitObserver>()->SubscribeToInitializer(*service, ModuleType::Analytics, service->ServiceName());
             services.push_back(service);
         }
-        ServicesInitializer::Initialize(std::move(services), settings.IsTrackingEnabled);
+        ServicesInitializer::Initialize(services, settings.IsTrackingEnabled);
     }
 
 private:
