@@ -242,6 +242,10 @@ TEST_F(RewardsTest, TheFirstFinishUpgradeIsFreeAndLeadsOnToTheWin) {
     const int before = Saves::LevelUpgradeWalls.Value();
     Win();
     ASSERT_TRUE(TapOn(At("FinishUpgrades/Distance")));
+    RunFor(1);
+    // The chosen card has come to the middle; the other shrinks away where it stood.
+    EXPECT_NEAR(At("FinishUpgrades/Distance")->LocalPosition().x, 0, 1);
+    EXPECT_LT(At("FinishUpgrades/Power")->LocalPosition().x, -200);
     EXPECT_TRUE(RunUntil([] { return bot::Bot::Shows(PanelId::WinPanel); }, 5));
     EXPECT_EQ(Saves::LevelUpgradeWalls.Value(), before + 2);
     RunFor(2);

@@ -37,7 +37,7 @@ void SetGameLoseData::Describe(Fields<SetGameLoseData>& fields) {
 void SetGameLoseData::Enabled() {
     _moneyCount->SetNumber(_coins);
     Saves::SoftCurrency.Add(_coins);
-    _giftPanelController->UpdateProgressGift();
+    if (_giftPanelController) _giftPanelController->UpdateProgressGift();
 }
 
 }  // namespace CompleteProjectCoverTemplate

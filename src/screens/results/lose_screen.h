@@ -34,7 +34,7 @@ private:
 
     int _coins = 0;
     engine::Ref<engine::Text> _moneyCount;
-    engine::Ref<GiftPanelController> _giftPanelController;
+    engine::Ref<GiftPanelController> _giftPanelController;  ///< Optional.
 };
 
 }  // namespace CompleteProjectCoverTemplate
