@@ -55,12 +55,13 @@ LaunchOptions ChooseOptions(const CommandLine& commandLine, const Clock& clock) 
     return options;
 }
 
-void RunFrames(Application& application, const Window& window) {
-    const double headroom = window.IsSynchronised() ? SYNCHRONISED_HEADROOM : 1;
+void RunFrames(Application& application, Window& window) {
     FramePacer pacer;
     while (!isToldToEnd && !application.IsQuitRequested()) {
         PumpEvents(application, window);
         application.Frame(true);
+        if (window.SwapInterval() != application.VSyncCount()) window.SetSwapInterval(application.VSyncCount());
+        const double headroom = window.IsSynchronised() ? SYNCHRONISED_HEADROOM : 1;
         pacer.WaitForNextFrame(application.IsPaused() ? PAUSED_FRAME_RATE : application.TargetFrameRate() * headroom);
     }
 }

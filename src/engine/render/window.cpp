@@ -82,8 +82,14 @@ void Window::Open(const WindowOptions& options) {
     if (!_context) Fail("OpenGL ES 3.0 is not available");
 
     currentContext = ++contextsMade;
-    _synchronised = !_hidden && SDL_GL_SetSwapInterval(1) == 0 && SDL_GL_GetSwapInterval() == 1;
+    SetSwapInterval(_swapInterval);
     AccommodateSoftwareDriver();
+}
+
+void Window::SetSwapInterval(int interval) {
+    _swapInterval = interval;
+    const bool isSet = !_hidden && SDL_GL_SetSwapInterval(interval) == 0 && SDL_GL_GetSwapInterval() == interval;
+    _synchronised = isSet && interval > 0;
 }
 
 void Window::Close() {

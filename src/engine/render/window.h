@@ -31,6 +31,9 @@ public:
     void Present();
     /// Whether `Present` waits for the display's refresh; if not, the main loop has to keep the pace.
     bool IsSynchronised() const { return _synchronised; }
+    /// Waits for so many refreshes of the display in each `Present`; 0 waits for none. A hidden window never waits.
+    void SetSwapInterval(int interval);
+    int SwapInterval() const { return _swapInterval; }
     void SetIcon(Picture icon);
     SDL_Window* Native() const { return _window; }
 
@@ -45,6 +48,7 @@ private:
     void* _context = nullptr;
     bool _hidden = false;
     bool _synchronised = false;
+    int _swapInterval = 1;
 };
 
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <filesystem>
@@ -81,6 +82,9 @@ public:
     /// The frames a second that the owner's loop should not exceed.
     int TargetFrameRate() const { return _targetFrameRate; }
     void SetTargetFrameRate(int rate) { _targetFrameRate = rate; }
+    /// How many refreshes of the display a frame waits for: 0 leaves the pace to `TargetFrameRate` alone.
+    int VSyncCount() const { return _vSyncCount; }
+    void SetVSyncCount(int count) { _vSyncCount = std::max(count, 0); }
 
 private:
     template <class T>
@@ -99,6 +103,7 @@ private:
     std::mutex _postedMutex;
     std::vector<std::function<void()>> _posted;
     int _targetFrameRate = 60;
+    int _vSyncCount = 1;
     bool _paused = false;
     bool _quitRequested = false;
 };

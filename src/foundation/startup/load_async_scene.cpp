@@ -34,6 +34,8 @@ void LoadAsyncScene::Created() {
 }
 
 void LoadAsyncScene::BeforeFirstFrame() {
+    // The target frame rate sets the pace, whatever the display's refresh.
+    Application::Current().SetVSyncCount(0);
     Application::Current().SetTargetFrameRate(ShimraManager::TARGET_FRAME_RATE);
 }
 
