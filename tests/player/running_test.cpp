@@ -215,4 +215,34 @@ TEST_F(RunningTest, ACameraKeyWithoutAnEntryKeepsTheFramingAndIsLoggedOnce) {
     EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("JumpEnd")));
 }
 
+TEST_F(RunningTest, TheCameraFollowsHerStatesAndWhatTheyAskFor) {
+    WriteAsset("settings/camera.yaml", R"(
+type: GameCameraSettings
+_cameraStateSettings:
+  - {statePosition: None, tInt: 10, speedTInt: 50}
+  - {statePosition: IdleState, tInt: 15, speedTInt: 50}
+  - {statePosition: PhysicsMovement, tInt: 20, speedTInt: 50}
+  - {statePosition: JumpEnd, tInt: 30, speedTInt: 50}
+)");
+    StartOn();
+    CameraController& camera = *ShimraManager::GameManager::Instance()->CameraFollow();
+    const auto tilt = [&] {
+        RunFor(0.2);
+        return camera.Recompreser()->tilt;
+    };
+    EXPECT_EQ(tilt(), 10);
+    camera.SwitchState(PlayerStates::JumpEnd);
+    EXPECT_EQ(tilt(), 30);
+
+    Press(MIDDLE);
+    EXPECT_EQ(tilt(), 20);
+    // Asking again for what is current keeps easing towards the entry, whatever it holds now.
+    camera.GetState(PlayerStates::PhysicsMovement)->SetTInt(25);
+    camera.SwitchState(PlayerStates::PhysicsMovement);
+    EXPECT_EQ(tilt(), 25);
+    camera.GetState(PlayerStates::PhysicsMovement)->SetSpeedTInt(0);
+    camera.GetState(PlayerStates::PhysicsMovement)->SetTInt(40);
+    EXPECT_EQ(tilt(), 25);
+}
+
 }  // namespace

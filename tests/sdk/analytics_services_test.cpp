@@ -104,7 +104,8 @@ TEST_F(AnalyticsServicesTest, VendorsThatFailToStartHearNothingAndHoldNobodyUp) 
     platform::Get<platform::DesktopFacebook>().failsToStart = true;
     StartAnalytics();
     EXPECT_THAT(TakeErrors(), IsSupersetOf({HasSubstr("Firebase dependencies: UnavailableMissing"),
-                                            HasSubstr("Facebook SDK is not initialized")}));
+                                            HasSubstr("Facebook SDK is not initialized"),
+                                            HasSubstr("initialized with status Failed")}));
     EXPECT_THAT(journal.Take("application_start"), SizeIs(1));
     CommonEvents::NotifyLevelCompleted(5, "", true);
     EXPECT_THAT(journal.Take("af_"), ElementsAre("AppsFlyer af_level_achieved5 {}"));

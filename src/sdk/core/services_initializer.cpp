@@ -26,8 +26,7 @@ void ServicesInitializer::Initialize(const std::vector<IInitializable*>& service
 
 void ServicesInitializer::ServiceReported(IInitializable& service, InitializationStatus status) {
     const bool failed = status == InitializationStatus::Failed;
-    MorvaneSDK::Log(failed ? LogLevel::Error : LogLevel::Info,
-                    fmt::format("Service {} initialized with status {}", TypeName(typeid(service)), EnumName(status)));
+    if (failed) LogError("Service {} initialized with status {}", TypeName(typeid(service)), EnumName(status));
     _hasAnyFailed |= failed;
     if (failed || status == InitializationStatus::Success) std::erase(_available, &service);
     if (status == InitializationStatus::Success) _available.push_back(&service);
