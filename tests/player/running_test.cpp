@@ -87,6 +87,18 @@ TEST_F(RunningTest, OneFlickIsHeardAtATimeAndAFramesDragIsCapped) {
     EXPECT_THAT(flicks, testing::ElementsAre(1, -1));
 }
 
+TEST_F(RunningTest, GrowingInTheStepInWhichSheStopsInASneakZoneLeavesHerStanding) {
+    StartOn();
+    Girl().OnSneakPlayer({.SpeedForward = 2, .InfSneak = {.AnimationState = AnimationState::None}});
+    Press(MIDDLE);
+    RunFor(0.5);
+    Release();
+    Girl().HealthSystem().Heal(2);
+    RunFor(0.5);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_EQ(Girl().ToPlayerAnimations().AnimatorClipName(), "idle");
+}
+
 TEST_F(RunningTest, SheKeepsHerFeetOnRampsAndStaysInView) {
     StartOn(
         "  - {template: track/ramp_up, position: [0, 0, 10]}\n"
