@@ -72,6 +72,33 @@ TEST_F(RunningTest, HalfTheScreenTakesHerAcrossTheLaneAndNoFurther) {
     EXPECT_FLOAT_EQ(GirlPosition().x, 1.8f);
 }
 
+TEST_F(RunningTest, OneFlickIsHeardAtATimeAndAFramesDragIsCapped) {
+    StartOn();
+    TouchInput& touch = *Scenes::Find<TouchInput>();
+    std::vector<float> flicks;
+    touch.SwipeEnd.Add([&flicks](float side) { flicks.push_back(side); });
+    Press(MIDDLE);
+    DragTo(MIDDLE + Vec2{400, 0});
+    EXPECT_FLOAT_EQ(touch.GetDelta().x, 270);
+    RunFor(0.1);
+    DragTo(MIDDLE);
+    RunFor(0.3);
+    DragTo(MIDDLE - Vec2{400, 0});
+    EXPECT_THAT(flicks, testing::ElementsAre(1, -1));
+}
+
+TEST_F(RunningTest, GrowingInTheStepInWhichSheStopsInASneakZoneLeavesHerStanding) {
+    StartOn();
+    Girl().OnSneakPlayer({.SpeedForward = 2, .InfSneak = {.AnimationState = AnimationState::None}});
+    Press(MIDDLE);
+    RunFor(0.5);
+    Release();
+    Girl().HealthSystem().Heal(2);
+    RunFor(0.5);
+    EXPECT_EQ(State(), "IdleState");
+    EXPECT_EQ(Girl().ToPlayerAnimations().AnimatorClipName(), "idle");
+}
+
 TEST_F(RunningTest, SheKeepsHerFeetOnRampsAndStaysInView) {
     StartOn(
         "  - {template: track/ramp_up, position: [0, 0, 10]}\n"

@@ -1,6 +1,8 @@
 #include "engine/animation/animator.h"
 #include "engine/physics/spring_bone.h"
+#include "engine/render/particles.h"
 #include "engine/render/skinned_model.h"
+#include "player/animation/ass_grow.h"
 #include "player/skins/character_rig_bones_reference.h"
 #include "player/skins/character_skin_controller.h"
 #include "support/play_test.h"
@@ -72,6 +74,29 @@ TEST_F(SkinsTest, ExtraStepsDressTheRig) {
 
     Wear("Rival");
     EXPECT_EQ(Rig().GetRenderer("Clothes")->Materials().front()->AssetName(), "clothes_violet");
+}
+
+TEST_F(SkinsTest, TheSameSizeAgainAndAPushUpgradeBounceHerBody) {
+    OpenRoadWith("");
+    GrowTo(5);
+    AssGrow2& body = *Girl().Get<AssGrow2>();
+    const float dipped = body.Settings()->SizeAt(4.5f);
+    const float settled = body.Settings()->SizeAt(5);
+    ASSERT_NEAR(Shape(1), settled, 0.01f);
+    ASSERT_GT(settled - dipped, 1);
+
+    body.Switch(5, StateAssGrow::Up);
+    EXPECT_NEAR(Shape(1), dipped, 0.01f);
+    RunFor(0.6);
+    EXPECT_NEAR(Shape(1), settled, 0.01f);
+
+    const Ref<Particles> burst = Girl().Owner().Find("Burst")->Get<Particles>();
+    ASSERT_FALSE(burst->IsPlaying());
+    Saves::LevelUpgradePushForce.SetValue(Saves::LevelUpgradePushForce.Value() + 1);
+    EXPECT_NEAR(Shape(1), dipped, 0.01f);
+    EXPECT_TRUE(burst->IsPlaying());
+    RunFor(0.6);
+    EXPECT_NEAR(Shape(1), settled, 0.01f);
 }
 
 TEST_F(SkinsTest, OfTheChangesThatWaitOnlyTheNewestIsMade) {
