@@ -156,7 +156,9 @@ void PreferenceStore::BeginTogether() {
 }
 
 void PreferenceStore::EndTogether() {
-    if (_together == 0 || --_together > 0 || !_database || _unsaved.empty()) return;
+    if (_together == 0) return;
+    --_together;
+    if (_together > 0 || !_database || _unsaved.empty()) return;
     const int result = WriteUnsaved();
     if (result != SQLITE_DONE && !_failedBeforeTogether) ReportFailure(result);
 }
