@@ -51,7 +51,7 @@ TEST_F(SavesTest, AFirstRunWritesEveryDefaultButZerosAndFalses) {
         expected[fmt::format("LevelUpgrade{}", upgrade)] = expected[fmt::format("LevelUpgrade{}Lvl", upgrade)] = 1;
     }
     EXPECT_EQ(numbers, expected);
-    EXPECT_EQ(texts, 26);
+    EXPECT_EQ(texts, 27);
     EXPECT_EQ(Preferences::GetString("EnemySkinSetup"), "Enemy_1");
 }
 

@@ -1,3 +1,6 @@
+#include <filesystem>
+
+#include "engine/storage/data_folder.h"
 #include "gym/location/location_component.h"
 #include "gym/location/location_events.h"
 #include "platform/desktop/desktop_mediation.h"
@@ -144,6 +147,27 @@ TEST_F(GymBuildingJourney, BothLocationsNameTheirBuildingsUnmistakably) {
     };
     EXPECT_EQ(tutorial(true), 1);
     EXPECT_EQ(tutorial(false), 1);
+}
+
+// A kill after the price is taken and before the location's file is written: a file that cannot be written stands in
+// for it.
+TEST_F(GymBuildingJourney, AMachinePaidForButNotYetSavedIsBuiltAtTheNextVisit) {
+    Saves::DollarCurrency.SetValue(500);
+    EnterWith(3);
+    const std::filesystem::path draft = DataFolder::Path() / "Location_02.dat.new";
+    std::filesystem::create_directory(draft);
+    ASSERT_TRUE(gym.Build("SpinBike"));
+    EXPECT_EQ(Saves::DollarCurrency.Value(), 350);
+    EXPECT_EQ(Serializer::Load<LocationSaveData>("Location_02")->Data.size(), 3) << "the file was not written";
+
+    std::filesystem::remove(draft);
+    RelaunchAndEnter();
+    EXPECT_TRUE(GymVisitor::Building("SpinBike")->IsBuilt());
+    EXPECT_EQ(Saves::DollarCurrency.Value(), 350) << "paid once";
+    EXPECT_TRUE(Serializer::Load<LocationSaveData>("Location_02")->Contains(1, 2));
+    EXPECT_EQ(Saves::LocationBuildPaid.Value(), "");
+    RelaunchAndEnter();
+    EXPECT_EQ(Serializer::Load<LocationSaveData>("Location_02")->Data.size(), 4) << "added once";
 }
 
 TEST_F(GymBuildingJourney, WhatTheLocationNoLongerHasIsSkippedInTheSave) {

@@ -142,16 +142,42 @@ int PreferenceStore::Write(const std::string& key) {
 
 void PreferenceStore::SaveChange(std::string_view key) {
     if (!_database) return;
-    const bool wasFailing = !_unsaved.empty();
+    const bool wasFailing = !_unsaved.empty() && _together == 0;
     if (std::ranges::find(_unsaved, key) == _unsaved.end()) _unsaved.emplace_back(key);
+    if (_together > 0) return;
 
-    for (; !_unsaved.empty(); _unsaved.pop_front()) {
-        const int result = Write(_unsaved.front());
-        if (result == SQLITE_DONE) continue;
-        // A full disk is worth one log line, not one for each coin.
-        if (!wasFailing) ReportFailure(result);
-        return;
+    const int result = WriteUnsaved();
+    // A full disk is worth one log line, not one for each coin.
+    if (result != SQLITE_DONE && !wasFailing) ReportFailure(result);
+}
+
+void PreferenceStore::BeginTogether() {
+    if (_together++ == 0) _failedBeforeTogether = !_unsaved.empty();
+}
+
+void PreferenceStore::EndTogether() {
+    if (_together == 0) return;
+    --_together;
+    if (_together > 0 || !_database || _unsaved.empty()) return;
+    const int result = WriteUnsaved();
+    if (result != SQLITE_DONE && !_failedBeforeTogether) ReportFailure(result);
+}
+
+int PreferenceStore::WriteUnsaved() {
+    sqlite3* database = _database.get();
+    int result = sqlite3_exec(database, "BEGIN", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK) return result;
+    for (const std::string& key : _unsaved) {
+        result = Write(key);
+        if (result != SQLITE_DONE) break;
     }
+    if (result == SQLITE_DONE) result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
+    if (result != SQLITE_OK && result != SQLITE_DONE) {
+        sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
+        return result;
+    }
+    _unsaved.clear();
+    return SQLITE_DONE;
 }
 
 void PreferenceStore::ReportFailure(int result) const {

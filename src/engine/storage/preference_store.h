@@ -25,6 +25,10 @@ public:
     void Set(std::string_view key, Value value);
     void Remove(std::string_view key);
 
+    /// Between these, changes wait, and then reach the disk in one transaction: all of them or none. They nest.
+    void BeginTogether();
+    void EndTogether();
+
 private:
     struct Closer {
         void operator()(sqlite3* database) const;
@@ -39,12 +43,16 @@ private:
     int Write(const std::string& key);
 
     void SaveChange(std::string_view key);
+    /// Writes every unsaved key in one transaction. Returns SQLite's result code.
+    int WriteUnsaved();
     void ReportFailure(int result) const;
 
     std::filesystem::path _path;
     std::unique_ptr<sqlite3, Closer> _database;  ///< Null when nothing can be written.
     std::map<std::string, Value, std::less<>> _values;
     std::deque<std::string> _unsaved;  ///< Keys that the disk refused, tried again with the next change.
+    int _together = 0;                 ///< How many groups of changes are open.
+    bool _failedBeforeTogether = false;
 };
 
 }  // namespace engine

@@ -53,4 +53,12 @@ void Preferences::Remove(std::string_view key) {
     store->Remove(key);
 }
 
+Preferences::Together::Together() {
+    store->BeginTogether();
+}
+
+Preferences::Together::~Together() {
+    store->EndTogether();
+}
+
 }  // namespace engine

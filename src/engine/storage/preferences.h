@@ -22,6 +22,16 @@ public:
     static void SetString(std::string_view key, std::string_view value);
 
     static void Remove(std::string_view key);
+
+    /// While one lives, changes are held back; when the last one ends they reach the disk at once, so that a kill
+    /// keeps all of them or none. The values themselves can be read back at once, as ever.
+    class Together {
+    public:
+        Together();
+        ~Together();
+        Together(const Together&) = delete;
+        Together& operator=(const Together&) = delete;
+    };
 };
 
 }  // namespace engine

@@ -388,10 +388,10 @@ void ArenaRatingPanel::UnaccountedPoints_OnChanged(int points) {
         (*playerRow)->SetPoints(points);
         return CompleteSoon(_durationUpdateRaitinig);
     }
-    MovePlayerRow(oldPoints, oldPoints + points);
+    MovePlayerRow(before, oldPoints, oldPoints + points);
 }
 
-void ArenaRatingPanel::MovePlayerRow(int oldPoints, int newPoints) {
+void ArenaRatingPanel::MovePlayerRow(int oldIndex, int oldPoints, int newPoints) {
     const std::string& namePlayer = _arenaConfig->NamePlayer();
     const auto found = std::ranges::find_if(_infoHeroDashboardLists,
                                             [&](const auto& row) { return row && row->GetName() == namePlayer; });
@@ -421,14 +421,12 @@ void ArenaRatingPanel::MovePlayerRow(int oldPoints, int newPoints) {
     Setleague(*copy, true);
     _infoHeroDashboardLists.push_back(copy);
 
-    // The places passed, league lines among them; the player's own two rows are not.
-    const int reached = copy->Points();
-    const auto passed = std::ranges::count_if(_infoHeroDashboardLists, [&](const auto& row) {
-        if (row == moved || row == copy) return false;
-        const int points = row->Points();
-        return isDown ? reached < points && points <= oldPoints : oldPoints < points && points <= reached;
-    });
-    moved->SetPositionAdd(static_cast<int>(passed), isDown);
+    // Counted on the board rather than among the rows: the rows show only her neighbours, and a tie passed is a place.
+    std::vector<int> leagueLines;
+    for (const auto& row : _infoHeroDashboardLists) {
+        if (row->IsRanking()) leagueLines.push_back(row->Points());
+    }
+    moved->SetPositionAdd(PlacesMoved(oldIndex, _currentIndexPlayer, oldPoints, copy->Points(), leagueLines), isDown);
     std::erase(_infoHeroDashboardLists, moved);
 
     FunctionTimer::Create(GetScene(),

@@ -117,7 +117,7 @@ private:
     void SetContentHeight(float height);
     float PlayerContentHeight() const;
     void UnaccountedPoints_OnChanged(int points);
-    void MovePlayerRow(int oldPoints, int newPoints);
+    void MovePlayerRow(int oldIndex, int oldPoints, int newPoints);
     void CompleteSoon(float seconds);
     void Write(const std::vector<InfoHeroData>& heroes) const;
     std::vector<std::string> SkinIds() const;

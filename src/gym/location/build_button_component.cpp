@@ -1,9 +1,11 @@
 #include "gym/location/build_button_component.h"
 
+#include "engine/storage/preferences.h"
 #include "engine/text/utf8.h"
 #include "foundation/audio/vibration_config.h"
 #include "foundation/saves/saves.h"
 #include "foundation/saves/serializer.h"
+#include "foundation/startup/game_settings_manager.h"
 #include "gym/location/meta_game_controller.h"
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/tutorial_steps.h"
@@ -99,7 +101,11 @@ void BuildButtonComponent::ToBuildBuilding(bool isAds) {
     if (isAds) {
         GameHandleMeta::Instance()->SetIsAdsBuild(true);
     } else {
+        // The price and the note of what it bought reach the disk in one go; the build flow's save ends the note.
+        const Preferences::Together together;
         Pay();
+        LocationSaveData::NotePaid(ShimraManager::GameSettingsManager::Instance()->Location()->Id(),
+                                   _locationLevel->Level(), _id);
     }
     OnBuild(true, isAds);
     if (_vibroClick) _vibroClick->Vibrate();

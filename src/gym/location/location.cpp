@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "foundation/saves/saves.h"
+#include "foundation/saves/serializer.h"
 
 using namespace engine;
 
@@ -75,4 +76,21 @@ void LocationSaveData::Describe(Fields<LocationSaveData>& fields) {
 bool LocationSaveData::Contains(int tier, int entityId) const {
     return std::ranges::any_of(
         Data, [&](const EntitySaveData& built) { return built.Level == tier && built.EntityId == entityId; });
+}
+
+void LocationSaveData::NotePaid(std::string_view locationId, int tier, int entityId) {
+    Saves::LocationBuildPaid.SetValue(fmt::format("{} {} {}", locationId, tier, entityId));
+}
+
+bool LocationSaveData::AddPaid() {
+    const auto note = Split(Saves::LocationBuildPaid.Value(), ' ');
+    if (note.size() != 3 || note[0] != Id) return false;
+    const auto tier = ParseInt(note[1]);
+    const auto entityId = ParseInt(note[2]);
+    if (tier && entityId && !Contains(*tier, *entityId)) Data.push_back({*tier, *entityId});
+    return true;
+}
+
+void LocationSaveData::Save() const {
+    if (Serializer::Save(Id, *this)) Saves::LocationBuildPaid.SetValue("");
 }

@@ -135,6 +135,14 @@ struct LocationSaveData {
     static void Describe(engine::Fields<LocationSaveData>& fields);
     bool Contains(int tier, int entityId) const;
 
+    /// Notes a purchase in the preferences. Written in one go with its price, it stands until the file holds it,
+    /// so that a kill in between never takes the price and leaves the building unbuilt.
+    static void NotePaid(std::string_view locationId, int tier, int entityId);
+    /// Adds the purchase noted for this location unless it is here already. False when none is noted for it.
+    bool AddPaid();
+    /// Saves the record under its id, and then forgets the note of a purchase that it now holds.
+    void Save() const;
+
     std::string Id;
     std::vector<EntitySaveData> Data;
     int cost = 0;  ///< Always 0.

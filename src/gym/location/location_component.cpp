@@ -127,6 +127,8 @@ void LocationComponent::LoadData() {
         const LocationLevel& first = _location->Levels().at(0);
         _saveData.Data.push_back({first.Level(), first.EntityData().at(0).Id()});
     }
+    // Paid for just before the game was killed.
+    if (_saveData.AddPaid()) _saveData.Save();
     for (const EntitySaveData& built : _saveData.Data) {
         const LocationLevel* tier = _location->FindLevel(built.Level);
         const EntityData* entity = tier ? tier->FindEntity(built.EntityId) : nullptr;
@@ -252,7 +254,7 @@ void LocationComponent::BuildFinalize(bool isFullBuild) {
     // Saved first: building moves the tutorial on, which must never be ahead of what the save holds.
     if (isFullBuild) {
         _saveData.Data.push_back({tier.Level(), _selectedEntityButtonId});
-        Serializer::Save(_saveData.Id, _saveData);
+        _saveData.Save();
     }
     PlaceEntity(*tier.FindEntity(_selectedEntityButtonId), tier.Level(), &BuildingComponent::Build);
     HideEntities(tier.HideEntityData());

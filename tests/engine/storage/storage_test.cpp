@@ -173,7 +173,9 @@ TEST_F(StorageTest, AKillAtAnyMomentLosesOnlyTheChangeInProgress) {
     const fs::path database = InFolder("killed.db");
     const RecordFile file(InFolder("purse.dat"));
     const auto savedCount = [&] { return std::get<int>(*PreferenceStore(database).Find("count")); };
+    const auto savedTwin = [&] { return std::get<int>(*PreferenceStore(database).Find("twin")); };
     PreferenceStore(database).Set("count", 0);
+    PreferenceStore(database).Set("twin", 0);
     file.Save(PurseOf(0));
     NewLogLines();
 
@@ -188,7 +190,10 @@ TEST_F(StorageTest, AKillAtAnyMomentLosesOnlyTheChangeInProgress) {
             PreferenceStore store(database);
             for (int count = start + 1;; ++count) {
                 file.Save(PurseOf(count));
+                store.BeginTogether();
                 store.Set("count", count);
+                store.Set("twin", count);
+                store.EndTogether();
                 if (write(progress[1], &count, sizeof count) < 0) _exit(1);
             }
         }
@@ -204,9 +209,27 @@ TEST_F(StorageTest, AKillAtAnyMomentLosesOnlyTheChangeInProgress) {
         close(progress[0]);
 
         EXPECT_THAT(savedCount(), testing::AnyOf(confirmed, confirmed + 1));
+        EXPECT_EQ(savedTwin(), savedCount()) << "changes made together are kept together";
         EXPECT_THAT(file.Load<Purse>(), testing::AnyOf(PurseOf(confirmed), PurseOf(confirmed + 1)));
     }
     EXPECT_EQ(NewLogLines(), 0);
+}
+
+TEST_F(StorageTest, ChangesMadeTogetherWaitForTheLastGroupToEnd) {
+    const fs::path database = InFolder("together.db");
+    PreferenceStore store(database);
+    const auto onDisk = [&](std::string_view key) { return PreferenceStore(database).Find(key) != nullptr; };
+    store.BeginTogether();
+    store.Set("price", 5);
+    store.BeginTogether();
+    store.Set("bought", std::string("bench"));
+    store.EndTogether();
+    EXPECT_EQ(std::get<int>(*store.Find("price")), 5) << "readable at once";
+    EXPECT_FALSE(onDisk("price") || onDisk("bought"));
+    store.EndTogether();
+    EXPECT_TRUE(onDisk("price") && onDisk("bought"));
+    store.Set("after", 1);
+    EXPECT_TRUE(onDisk("after")) << "single changes are written at once again";
 }
 
 TEST_F(StorageTest, AFolderHasOneOwnerAtATime) {
