@@ -45,13 +45,16 @@ TEST_F(LevelsTest, ALevelThatFailsToLoadIsSkipped) {
     EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("level_01")));
 }
 
-TEST_F(LevelsTest, WithNoUsableLevelNobodyIsSpawned) {
+TEST_F(LevelsTest, WithNoUsableLevelTheGameStillHearsOfOne) {
     WriteAsset("settings/levels.yaml", "{type: LevelSettings, levels: [levels/gone, levels/lost]}");
     GiveConsent();
     app::StartGame();
     RunFor(5);
-    EXPECT_FALSE(bot::Bot::Girl());
-    EXPECT_THAT(TakeErrors(), ElementsAre(HasSubstr("gone"), HasSubstr("lost"), HasSubstr("No level")));
+    EXPECT_FALSE(LevelManager::Instance()->CurrentLevel());
+    EXPECT_EQ(LevelManager::Namelevel(), "");
+    EXPECT_TRUE(bot::Bot::Girl());
+    EXPECT_THAT(TakeErrors(),
+                ElementsAre(HasSubstr("gone"), HasSubstr("lost"), HasSubstr("No level"), HasSubstr("Respawn")));
 }
 
 TEST_F(LevelsTest, AnEmptyListIsRefused) {

@@ -55,8 +55,14 @@ void LevelManager::LoadListed(int index, int spareEntries) {
     // A level belongs to the scene that asked for it, which may be replaced before the answer comes.
     entry.LoadAsync(WhileAlive(Scenes::Active(), [self = Ref(this), index, spareEntries](const Ref<Template>& level) {
         if (level) return self->Open(level->Root());
-        if (spareEntries == 0) return Log::Error("No level of the list can be loaded");
-        self->LoadListed((index + 1) % static_cast<int>(ListedLevels().size()), spareEntries - 1);
+        if (spareEntries > 0) {
+            return self->LoadListed((index + 1) % static_cast<int>(ListedLevels().size()), spareEntries - 1);
+        }
+        // Nothing to run on: the game hears of the level all the same, so its start-up goes on.
+        Log::Error("No level of the list can be loaded");
+        self->_currentLevel = nullptr;
+        _namelevel->clear();
+        OnLevelLoadAsync();
     }));
 }
 
