@@ -1,5 +1,6 @@
 #include "gym/battles/upgrade_row.h"
 
+#include "engine/storage/preferences.h"
 #include "foundation/audio/audio_manager.h"
 #include "foundation/saves/saves.h"
 #include "gym/location/location_events.h"
@@ -49,8 +50,12 @@ void UpgradeRow::DoUpgrade() {
     const int cost = GetCost();
     if (Saves::DollarCurrency.Value() < cost || IsMax()) return;
     _administrationPanel->UpdateLvl();
-    RaiseLevels();
-    Saves::DollarCurrency.Add(-cost);
+    {
+        // The new level and its price reach the disk in one go, so that a kill keeps both or neither.
+        const Preferences::Together together;
+        RaiseLevels();
+        Saves::DollarCurrency.Add(-cost);
+    }
     Upgraded(Payment::Dollars);
 }
 
