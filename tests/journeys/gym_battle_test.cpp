@@ -9,7 +9,6 @@
 #include "gym/battles/battle_panel.h"
 #include "gym/battles/energy_counter.h"
 #include "gym/battles/mini_game_results.h"
-#include "gym/battles/mini_game_zone.h"
 #include "gym/location/dashboard_trigger.h"
 #include "gym/location/location_events.h"
 #include "gym/simulation/game_handle_meta.h"
@@ -19,7 +18,6 @@
 #include "platform/services.h"
 #include "runner/battle/fight_shimrea_mini_game_system.h"
 #include "runner/levels/level_manager.h"
-#include "screens/ads/advertising_adapter.h"
 #include "support/gym_test.h"
 #include "support/journal_reader.h"
 

@@ -8,7 +8,6 @@
 
 #include "commands.h"
 #include "engine/render/graphics.h"
-#include "foundation/saves/saves.h"
 #include "foundation/settings/meta_config.h"
 #include "support/bot/gym_visitor.h"
 #include "support/consent.h"

@@ -2,7 +2,6 @@
 
 #include "engine/animation/animator.h"
 #include "engine/animation/tween.h"
-#include "engine/assets/fields.h"
 #include "engine/scene/application.h"
 
 namespace engine {

@@ -38,10 +38,6 @@ float InverseLerp(float from, float to, float value) {
     return from == to ? 0 : Clamp01((value - from) / (to - from));
 }
 
-float MoveTowards(float from, float to, float maxStep) {
-    return std::abs(to - from) <= maxStep ? to : from + std::copysign(1.0f, to - from) * maxStep;
-}
-
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep) {
     const float distance = glm::distance(from, to);
     return distance == 0 || distance <= maxStep ? to : from + (to - from) / distance * maxStep;

@@ -102,7 +102,6 @@ Quat Slerp(const Quat& from, const Quat& to, float t);
 /// Where `value` lies between the two, clamped to 0..1; 0 when they are equal.
 float InverseLerp(float from, float to, float value);
 
-float MoveTowards(float from, float to, float maxStep);
 Vec3 MoveTowards(Vec3 from, Vec3 to, float maxStep);
 Quat RotateTowards(const Quat& from, const Quat& to, float maxDegrees);
 

@@ -62,11 +62,6 @@ WallTime Time::Wall() {
     return state->GetClock().Wall();
 }
 
-std::int64_t Time::UnixSeconds() {
-    const auto utc = Wall().time_since_epoch() - state->GetClock().UtcOffset();
-    return std::chrono::duration_cast<std::chrono::seconds>(utc).count();
-}
-
 float Time::Scale() {
     return state->scale;
 }

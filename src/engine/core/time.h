@@ -29,8 +29,6 @@ public:
     static float RealDelta();
 
     static WallTime Wall();
-    /// Seconds since 1970 in UTC.
-    static std::int64_t UnixSeconds();
 
     static float Scale();
     static void SetScale(float scale);

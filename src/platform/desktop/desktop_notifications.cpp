@@ -59,8 +59,6 @@ void DesktopNotifications::RequestPermission() {
 
 void DesktopNotifications::RegisterChannel(const NotificationChannel& channel) {
     Record("RegisterChannel", channel.id);
-    std::erase_if(_channels, [&](const NotificationChannel& each) { return each.id == channel.id; });
-    _channels.push_back(channel);
 }
 
 void DesktopNotifications::CancelAll() {

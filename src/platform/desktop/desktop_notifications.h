@@ -25,8 +25,7 @@ public:
     void CancelAll() override;
     void Schedule(const Notification& notification, const std::string& channelId) override;
 
-    /// What this run has registered, and what is scheduled.
-    const std::vector<NotificationChannel>& Channels() const { return _channels; }
+    /// What is scheduled.
     const std::vector<Scheduled>& Pending() const { return _scheduled; }
 
     NotificationPermission permission = NotificationPermission::NotRequested;
@@ -36,7 +35,6 @@ private:
     void Load();
     void Save();
 
-    std::vector<NotificationChannel> _channels;
     std::vector<Scheduled> _scheduled;
     bool _hasReportedFailure = false;
 };
