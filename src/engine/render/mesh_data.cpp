@@ -110,25 +110,29 @@ bool MeshData::CanBeSimplified() const {
 }
 
 void MeshData::AddCoarserDetails() {
+    for (Part& part : parts) part.coarser = CoarserDetails(vertices, part.indices);
+}
+
+std::vector<MeshData::Detail> MeshData::CoarserDetails(std::span<const Vertex> vertices,
+                                                       std::span<const std::uint32_t> indices) {
     constexpr float LARGEST_ERROR = 0.05f;
     constexpr size_t STEPS = 3;  ///< Each halves the triangles.
-    for (Part& part : parts) {
-        part.coarser.clear();
-        if (part.indices.size() < FEWEST_TRIANGLES * 3) continue;
-        size_t wanted = part.indices.size();
-        for (size_t step = 0; step < STEPS; ++step) {
-            const std::vector<std::uint32_t>& finer = part.coarser.empty() ? part.indices : part.coarser.back().indices;
-            wanted = wanted / 6 * 3;
-            Detail detail{.indices = std::vector<std::uint32_t>(finer.size())};
-            detail.indices.resize(meshopt_simplify(detail.indices.data(), finer.data(), finer.size(),
-                                                   &vertices[0].position.x, vertices.size(), sizeof(Vertex), wanted,
-                                                   LARGEST_ERROR, 0, &detail.error));
-            // Stop where the surface can't lose a quarter of its triangles without straying too far.
-            if (detail.indices.empty() || detail.indices.size() * 4 > finer.size() * 3) break;
-            if (!part.coarser.empty()) detail.error = std::max(detail.error, part.coarser.back().error);
-            part.coarser.push_back(std::move(detail));
-        }
+    std::vector<Detail> coarser;
+    if (indices.size() < FEWEST_TRIANGLES * 3) return coarser;
+    size_t wanted = indices.size();
+    for (size_t step = 0; step < STEPS; ++step) {
+        const std::span<const std::uint32_t> finer = coarser.empty() ? indices : coarser.back().indices;
+        wanted = wanted / 6 * 3;
+        Detail detail{.indices = std::vector<std::uint32_t>(finer.size())};
+        detail.indices.resize(meshopt_simplify(detail.indices.data(), finer.data(), finer.size(),
+                                               &vertices[0].position.x, vertices.size(), sizeof(Vertex), wanted,
+                                               LARGEST_ERROR, 0, &detail.error));
+        // Stop where the surface can't lose a quarter of its triangles without straying too far.
+        if (detail.indices.empty() || detail.indices.size() * 4 > finer.size() * 3) break;
+        if (!coarser.empty()) detail.error = std::max(detail.error, coarser.back().error);
+        coarser.push_back(std::move(detail));
     }
+    return coarser;
 }
 
 std::span<const std::uint32_t> MeshData::Triangles(size_t part, float tolerance) const {
