@@ -87,9 +87,9 @@ Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _sha
         // Simplifying a character takes milliseconds, which a frame in play can't spare.
         std::vector<std::vector<std::uint32_t>> parts;
         for (const MeshData::Part& part : _shape.parts) parts.push_back(part.indices);
-        _coarser = Background::Run([vertices = _shape.vertices, parts = std::move(parts)] {
+        _coarser = Background::Run([positions = _shape.Positions(), parts = std::move(parts)] {
             std::vector<std::vector<MeshData::Detail>> coarser;
-            for (const auto& indices : parts) coarser.push_back(MeshData::CoarserDetails(vertices, indices));
+            for (const auto& indices : parts) coarser.push_back(MeshData::CoarserDetails(positions, indices));
             return coarser;
         });
     }

@@ -74,7 +74,7 @@ TEST_F(ModelTest, AMeshTakesItsCoarserDetailsOnlyWhenDrawnSmall) {
     EXPECT_EQ(ball.Triangles(0, 0.05f).size(), sphere.Triangles(0, 0.05f).size());
     const MeshData::Part& part = sphere.Shape().parts[0];
     EXPECT_EQ(part.coarser.back().indices,
-              MeshData::CoarserDetails(sphere.Shape().vertices, part.indices).back().indices);
+              MeshData::CoarserDetails(sphere.Shape().Positions(), part.indices).back().indices);
 }
 
 TEST_F(ModelTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
