@@ -1,6 +1,6 @@
 #include "engine/render/mesh.h"
 
-#include "engine/render/graphics.h"
+#include "engine/core/background.h"
 
 namespace engine {
 namespace {
@@ -11,8 +11,6 @@ constexpr int MOST_SEGMENTS = 128;
 
 /// Shapes that are written alike are one mesh.
 PerRun<std::map<std::string, Ref<Mesh>>> builtInShapes;
-/// The drawn frame in which a mesh last made its coarser details.
-PerRun<std::optional<std::int64_t>> lastSimplifiedIn;
 
 Ref<Material> MaterialFor(const gltf::Material& written) {
     if (Assets::FindFile(fmt::format("{}/{}.yaml", Material::FOLDER, written.name))) {
@@ -85,6 +83,16 @@ Mesh::Mesh(Geometry geometry) : Mesh(MeshData::From(std::move(geometry)), {}) {}
 Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _shape(std::move(shape)) {
     if (_shape.vertices.empty()) _shape.bounds = {};
     _simplifiable = _shape.CanBeSimplified();
+    if (_simplifiable) {
+        // Simplifying a character takes milliseconds, which a frame in play can't spare.
+        std::vector<std::vector<std::uint32_t>> parts;
+        for (const MeshData::Part& part : _shape.parts) parts.push_back(part.indices);
+        _coarser = Background::Run([positions = _shape.Positions(), parts = std::move(parts)] {
+            std::vector<std::vector<MeshData::Detail>> coarser;
+            for (const auto& indices : parts) coarser.push_back(MeshData::CoarserDetails(positions, indices));
+            return coarser;
+        });
+    }
     for (const MeshData::Part& part : _shape.parts) {
         _materials.push_back(part.fileMaterial < 0 ? Material::Default()
                                                    : MaterialFor(fileMaterials[part.fileMaterial]));
@@ -94,13 +102,14 @@ Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _sha
 std::span<const std::uint32_t> Mesh::Triangles(size_t part, float tolerance) {
     // Below this a coarser detail would hardly ever do.
     constexpr float SMALLEST_WORTHWHILE = 1e-3f;
-    if (_simplifiable && !_simplified && tolerance >= SMALLEST_WORTHWHILE &&
-        std::exchange(*lastSimplifiedIn, Graphics::FramesDrawn()) != Graphics::FramesDrawn()) {
-        _shape.AddCoarserDetails();
-        _simplified = true;
-        _simplifiable = !std::ranges::all_of(_shape.parts, [](const auto& each) { return each.coarser.empty(); });
-    }
+    if (_coarser.valid() && tolerance >= SMALLEST_WORTHWHILE) TakeCoarserDetails();
     return _shape.Triangles(part, tolerance);
+}
+
+void Mesh::TakeCoarserDetails() {
+    std::vector<std::vector<MeshData::Detail>> coarser = _coarser.get();
+    for (size_t part = 0; part < coarser.size(); ++part) _shape.parts[part].coarser = std::move(coarser[part]);
+    _simplifiable = !std::ranges::all_of(_shape.parts, [](const auto& each) { return each.coarser.empty(); });
 }
 
 void Codec<Ref<Mesh>>::Read(Ref<Mesh>& value, const Data& data, const ReadContext&) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <future>
+
 #include "engine/engine.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_data.h"
@@ -23,14 +25,16 @@ public:
     /// Whether it has, or may yet get, coarser details to draw when it is small.
     bool CanBeSimplified() const { return _simplifiable; }
     /// The triangles of a part to draw where a stray of `tolerance`, as a share of the mesh's largest extent, would
-    /// not show. The first call that would take a coarser detail makes them all; one mesh does so in a drawn frame, so
-    /// that a crowd coming into view doesn't stall one, and until then the others give all their triangles.
+    /// not show. The coarser details are made in the background as soon as the mesh is; the first call that would
+    /// take one waits for them if they are not ready, so what is drawn never depends on timing.
     std::span<const std::uint32_t> Triangles(size_t part, float tolerance);
 
 private:
+    void TakeCoarserDetails();
+
     MeshData _shape;
     bool _simplifiable = false;
-    bool _simplified = false;
+    std::future<std::vector<std::vector<MeshData::Detail>>> _coarser;  ///< One list for each part, until taken.
     std::vector<Ref<Material>> _materials;
 };
 

@@ -109,26 +109,40 @@ bool MeshData::CanBeSimplified() const {
     return std::ranges::any_of(parts, [](const Part& part) { return part.indices.size() >= FEWEST_TRIANGLES * 3; });
 }
 
+std::vector<glm::vec3> MeshData::Positions() const {
+    std::vector<glm::vec3> positions;
+    positions.reserve(vertices.size());
+    for (const Vertex& vertex : vertices) positions.push_back(vertex.position);
+    return positions;
+}
+
 void MeshData::AddCoarserDetails() {
+    const std::vector<glm::vec3> positions = Positions();
+    for (Part& part : parts) part.coarser = CoarserDetails(positions, part.indices);
+}
+
+std::vector<MeshData::Detail> MeshData::CoarserDetails(std::span<const glm::vec3> positions,
+                                                       std::span<const std::uint32_t> indices) {
     constexpr float LARGEST_ERROR = 0.05f;
     constexpr size_t STEPS = 3;  ///< Each halves the triangles.
-    for (Part& part : parts) {
-        part.coarser.clear();
-        if (part.indices.size() < FEWEST_TRIANGLES * 3) continue;
-        size_t wanted = part.indices.size();
-        for (size_t step = 0; step < STEPS; ++step) {
-            const std::vector<std::uint32_t>& finer = part.coarser.empty() ? part.indices : part.coarser.back().indices;
-            wanted = wanted / 6 * 3;
-            Detail detail{.indices = std::vector<std::uint32_t>(finer.size())};
-            detail.indices.resize(meshopt_simplify(detail.indices.data(), finer.data(), finer.size(),
-                                                   &vertices[0].position.x, vertices.size(), sizeof(Vertex), wanted,
-                                                   LARGEST_ERROR, 0, &detail.error));
-            // Stop where the surface can't lose a quarter of its triangles without straying too far.
-            if (detail.indices.empty() || detail.indices.size() * 4 > finer.size() * 3) break;
-            if (!part.coarser.empty()) detail.error = std::max(detail.error, part.coarser.back().error);
-            part.coarser.push_back(std::move(detail));
-        }
+    std::vector<Detail> coarser;
+    if (indices.size() < FEWEST_TRIANGLES * 3) return coarser;
+    size_t wanted = indices.size();
+    for (size_t step = 0; step < STEPS; ++step) {
+        const std::span<const std::uint32_t> finer = coarser.empty() ? indices : coarser.back().indices;
+        wanted = wanted / 6 * 3;
+        Detail detail{.indices = std::vector<std::uint32_t>(finer.size())};
+        detail.indices.resize(meshopt_simplify(detail.indices.data(), finer.data(), finer.size(), &positions[0].x,
+                                               positions.size(), sizeof(glm::vec3), wanted, LARGEST_ERROR, 0,
+                                               &detail.error));
+        // Stop where the surface can't lose a quarter of its triangles without straying too far.
+        if (detail.indices.empty() || detail.indices.size() * 4 > finer.size() * 3) break;
+        if (!coarser.empty()) detail.error = std::max(detail.error, coarser.back().error);
+        // Every mesh keeps its details for the whole run: they should take no more than they hold.
+        detail.indices.shrink_to_fit();
+        coarser.push_back(std::move(detail));
     }
+    return coarser;
 }
 
 std::span<const std::uint32_t> MeshData::Triangles(size_t part, float tolerance) const {

@@ -61,6 +61,11 @@ struct MeshData {
     /// Gives each part with enough triangles simpler versions of itself, for when it is drawn small. Blend shapes and
     /// bones bend them as they bend the whole, since they keep the same vertices.
     void AddCoarserDetails();
+    /// The vertices' positions alone, which are all that simplifying needs.
+    std::vector<glm::vec3> Positions() const;
+    /// Simpler versions of one part's triangles, each coarser than the last; none for a part with too few.
+    static std::vector<Detail> CoarserDetails(std::span<const glm::vec3> positions,
+                                              std::span<const std::uint32_t> indices);
     /// The triangles to draw when a stray of `tolerance`, as a share of the mesh's largest extent, would not show.
     std::span<const std::uint32_t> Triangles(size_t part, float tolerance) const;
 };

@@ -62,15 +62,19 @@ TEST(ShapeTest, CoarserDetailsHaveEverFewerTrianglesOverTheSameVertices) {
     EXPECT_FALSE(MeshData::From(MakeBox(Vec3(1), 0)).CanBeSimplified());
 }
 
-TEST_F(ModelTest, AMeshIsSimplifiedOnlyWhenDrawnSmall) {
+TEST_F(ModelTest, AMeshTakesItsCoarserDetailsOnlyWhenDrawnSmall) {
     Mesh sphere(MakeSphere(Vec3(2), 64));
     Mesh ball(MakeSphere(Vec3(2), 64));
     const size_t whole = sphere.Shape().parts[0].indices.size();
     EXPECT_EQ(sphere.Triangles(0, 0).size(), whole);
     EXPECT_TRUE(sphere.Shape().parts[0].coarser.empty());
+    // Both were simplified in the background as they were made, so a crowd that comes into view is drawn coarse at
+    // once, and alike whatever the timing.
     EXPECT_LT(sphere.Triangles(0, 0.05f).size(), whole);
-    // One mesh a frame does the work, so a crowd that comes into view is simplified over several.
-    EXPECT_EQ(ball.Triangles(0, 0.05f).size(), whole);
+    EXPECT_EQ(ball.Triangles(0, 0.05f).size(), sphere.Triangles(0, 0.05f).size());
+    const MeshData::Part& part = sphere.Shape().parts[0];
+    EXPECT_EQ(part.coarser.back().indices,
+              MeshData::CoarserDetails(sphere.Shape().Positions(), part.indices).back().indices);
 }
 
 TEST_F(ModelTest, AnOwnMaterialIsCopiedOnceAndLeavesTheSharedOneAlone) {
