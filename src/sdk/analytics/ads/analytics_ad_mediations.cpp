@@ -11,21 +11,21 @@ namespace {
 
 /// As text, not as a number.
 Properties::Entry TimeOf(const CustomAdapterRequestAdData& request) {
-    return {"time", engine::FormatGeneral(request.time)};
+    return {TimeParameter, engine::FormatGeneral(request.time)};
 }
 
 }  // namespace
 
 void AnalyticsAdMediations::SendMediationInit(const std::string& mediationName, const std::string& version) {
-    _analytics.SendEvent("med_sdk_init", {{MEDIATION, mediationName}, {"ver", version}}, FORCE);
+    _analytics.SendEvent(InitEventName, {{MediationParameter, mediationName}, {VersionParameter, version}}, FORCE);
 }
 
 void AnalyticsAdMediations::SendMediationInitSuccess(const std::string& mediationName) {
-    _analytics.SendEvent("med_sdk_init_success", {{MEDIATION, mediationName}}, FORCE);
+    _analytics.SendEvent(InitSuccessEventName, {{MediationParameter, mediationName}}, FORCE);
 }
 
 void AnalyticsAdMediations::SendMediationInitFail(const std::string& mediationName) {
-    _analytics.SendEvent("med_sdk_init_error", {{MEDIATION, mediationName}}, FORCE);
+    _analytics.SendEvent(InitFailEventName, {{MediationParameter, mediationName}}, FORCE);
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestStart(Request request) {
@@ -38,7 +38,7 @@ void AnalyticsAdMediations::SendCustomAdapterAdRequestSuccess(Request request) {
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestFail(Request request) {
     Send(request, "response_error",
-         {{ERROR_CODE, request.errorCode}, {ERROR_MESSAGE, request.errorMessage}, TimeOf(request)});
+         {{ErrorCodeParameter, request.errorCode}, {ErrorMessageParameter, request.errorMessage}, TimeOf(request)});
 }
 
 void AnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(Request request) {
@@ -46,7 +46,7 @@ void AnalyticsAdMediations::SendCustomAdapterAdRequestTimeout(Request request) {
 }
 
 void AnalyticsAdMediations::Send(Request request, std::string_view step, const Properties& outcome) const {
-    Properties parameters{{MEDIATION, request.mediation}, {"adapter", request.adapter}};
+    Properties parameters{{MediationParameter, request.mediation}, {AdapterParameter, request.adapter}};
     parameters.SetAll(outcome);
     parameters.SetAll(request.data);
     _analytics.SendEvent("custom_" + EventName(request.adType, step), parameters);

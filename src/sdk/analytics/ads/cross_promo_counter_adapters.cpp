@@ -7,7 +7,7 @@ namespace MorvaneSDK {
 using namespace AdEventNames;
 
 void AbstractAnalyticsCrossPromoAdsWithCounters::SendAdVisibilityChanged(Ad ad, bool isVisible) {
-    Send(ad, "visible", {{VISIBLE, isVisible ? "on" : "off"}, {PLACEMENT, ad.placement}});
+    Send(ad, "visible", {{VisibilityParameter, isVisible ? "on" : "off"}, {PlacementParameter, ad.placement}});
 }
 
 void AbstractAnalyticsCrossPromoAdsWithCounters::SendAdShow(Ad ad) {
@@ -25,24 +25,28 @@ void AbstractAnalyticsCrossPromoAdsWithCounters::Send(Ad ad, std::string_view st
 }
 
 Properties AbstractAnalyticsCrossPromoAdsWithCounters::CreativeParameters(Ad ad, const Properties& more) const {
-    Properties parameters{{NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {"source", ad.sourceType}};
+    Properties parameters{{NumberParameter, _number}, {CreativeIdParameter, ad.creativeId}, {"source", ad.sourceType}};
     parameters.SetAll(more);
     return parameters;
 }
 
 void CrossPromoBannerAdsWithCounters::SendAdClicked(Ad ad) {
     Send(ad, "click",
-         {{MEDIATION, ad.mediationName}, {NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {PLACEMENT, ad.placement}},
+         {{MediationParameter, ad.mediationName},
+          {NumberParameter, _number},
+          {CreativeIdParameter, ad.creativeId},
+          {PlacementParameter, ad.placement}},
          FORCE);
 }
 
 void CrossPromoInGameAdsWithCounters::SendAdClicked(Ad ad) {
-    Send(ad, "click", {{NUMBER, _number}, {CREATIVE_ID, ad.creativeId}, {PLACEMENT, ad.placement}}, FORCE);
+    Send(ad, "click",
+         {{NumberParameter, _number}, {CreativeIdParameter, ad.creativeId}, {PlacementParameter, ad.placement}}, FORCE);
 }
 
 void CrossPromoInGameAdsWithCounters::SendAdLoadingTimeout(Ad ad) {
     ++_number;
-    Send(ad, "timeout_cp", CreativeParameters(ad, {{RETRY, ad.retry}, {"timeout", ad.timeout}}));
+    Send(ad, "timeout_cp", CreativeParameters(ad, {{RetryParameter, ad.retry}, {"timeout", ad.timeout}}));
 }
 
 }  // namespace MorvaneSDK

@@ -16,11 +16,13 @@ double AdNeededEventDelaySeconds(AdType type) {
 }  // namespace
 
 void AbstractAnalyticsMediationAdsWithCounters::SendAdLoaded(Ad ad) {
-    Send(ad, "response", LoadParameters(ad, {{"ad_network", ad.adNetworkName}, {CREATIVE_ID, ad.creativeId}}));
+    Send(ad, "response",
+         LoadParameters(ad, {{AdNetworkParameter, ad.adNetworkName}, {CreativeIdParameter, ad.creativeId}}));
 }
 
 void AbstractAnalyticsMediationAdsWithCounters::SendAdLoadFailed(Ad ad) {
-    Send(ad, "response_error", LoadParameters(ad, {{ERROR_CODE, ad.errorCode}, {ERROR_MESSAGE, ad.errorMessage}}));
+    Send(ad, "response_error",
+         LoadParameters(ad, {{ErrorCodeParameter, ad.errorCode}, {ErrorMessageParameter, ad.errorMessage}}));
     ++_retry;
 }
 
@@ -29,9 +31,9 @@ void AbstractAnalyticsMediationAdsWithCounters::SendAdClicked(Ad ad) {
 }
 
 void AbstractAnalyticsMediationAdsWithCounters::SendAdImpressionReceived(Ad ad) {
-    Properties parameters{{MEDIATION, ad.mediationName}};
+    Properties parameters{{MediationParameter, ad.mediationName}};
     parameters.SetAll(ad.impressionParameters);
-    parameters.SetAll({{NUMBER, ShownNumber()}, {CREATIVE_ID, ad.creativeId}});
+    parameters.SetAll({{NumberParameter, ShownNumber()}, {CreativeIdParameter, ad.creativeId}});
     Send(ad, "ilrd", parameters);
 }
 
@@ -46,23 +48,23 @@ void AbstractAnalyticsMediationAdsWithCounters::Send(Ad ad, std::string_view ste
 }
 
 Properties AbstractAnalyticsMediationAdsWithCounters::CreateParameters(Ad ad, const Properties& more) const {
-    Properties parameters{{MEDIATION, ad.mediationName}, {NUMBER, _number}};
+    Properties parameters{{MediationParameter, ad.mediationName}, {NumberParameter, _number}};
     parameters.SetAll(more);
     return parameters;
 }
 
 Properties AbstractAnalyticsMediationAdsWithCounters::LoadParameters(Ad ad, const Properties& more) const {
-    Properties parameters = CreateParameters(ad, {{RETRY, _retry}});
+    Properties parameters = CreateParameters(ad, {{RetryParameter, _retry}});
     parameters.SetAll(more);
     return parameters;
 }
 
 Properties AbstractAnalyticsMediationAdsWithCounters::ShowParameters(Ad ad) const {
-    return CreateParameters(ad, {{PLACEMENT, ad.placement}, {CREATIVE_ID, ad.creativeId}});
+    return CreateParameters(ad, {{PlacementParameter, ad.placement}, {CreativeIdParameter, ad.creativeId}});
 }
 
 void BannerAdsWithCounters::SendAdRequested(Ad ad) {
-    Send(ad, "request", {{MEDIATION, ad.mediationName}});
+    Send(ad, "request", {{MediationParameter, ad.mediationName}});
 }
 
 void BannerAdsWithCounters::SendAdLoaded(Ad ad) {
@@ -71,7 +73,7 @@ void BannerAdsWithCounters::SendAdLoaded(Ad ad) {
 }
 
 void BannerAdsWithCounters::SendVisibility(Ad ad, const char* state) const {
-    Send(ad, "visible", {{VISIBLE, state}, {PLACEMENT, ad.placement}});
+    Send(ad, "visible", {{VisibilityParameter, state}, {PlacementParameter, ad.placement}});
 }
 
 FullScreenAdsWithCounters::FullScreenAdsWithCounters(AnalyticsGameService& gameService, IAnalytics& analytics)
@@ -81,10 +83,10 @@ FullScreenAdsWithCounters::FullScreenAdsWithCounters(AnalyticsGameService& gameS
 
 void FullScreenAdsWithCounters::SendAdShowFailed(Ad ad) {
     Send(ad, "show_error",
-         CreateParameters(ad, {{PLACEMENT, ad.placement},
-                               {ERROR_CODE, ad.errorCode},
-                               {ERROR_MESSAGE, ad.errorMessage},
-                               {CREATIVE_ID, ad.creativeId}}));
+         CreateParameters(ad, {{PlacementParameter, ad.placement},
+                               {ErrorCodeParameter, ad.errorCode},
+                               {ErrorMessageParameter, ad.errorMessage},
+                               {CreativeIdParameter, ad.creativeId}}));
 }
 
 void FullScreenAdsWithCounters::SendAdFullyWatched(Ad ad) {
@@ -104,7 +106,8 @@ void FullScreenAdsWithCounters::SendAdNeeded(Ad ad) {
     if (!isFirst && isRecent && last.IsAdCached == now.IsAdCached) return;
 
     last = now;
-    Send(ad, "needed", CreateParameters(ad, {{"ad_in_cache", now.IsAdCached ? 1 : 0}, {PLACEMENT, ad.placement}}));
+    Send(ad, "needed",
+         CreateParameters(ad, {{IsAdCachedParameter, now.IsAdCached ? 1 : 0}, {PlacementParameter, ad.placement}}));
 }
 
 }  // namespace MorvaneSDK
