@@ -88,6 +88,21 @@ TEST_F(GymBuildingJourney, AZoneNeedsItsLevelItsHammersAndTheZoneBeforeIt) {
     EXPECT_FALSE(IsOnOffer());
 }
 
+TEST_F(GymBuildingJourney, StandingOnAZonesSignOffersItAndAStepShortDoesNot) {
+    Saves::HardCurrency.SetValue(100);
+    EnterWith(3);
+    for (const std::string_view zone : {"WeightsZone", "StrengthZone", "PlayZone"}) {
+        const Vec3 sign = GymVisitor::Building(zone)->Owner().Find("ForSale/Sign")->Position() * Vec3(1, 0, 1);
+        ASSERT_TRUE(gym.WalkTo(sign + BACK, 0.05f));
+        RunFor(0.3);
+        EXPECT_FALSE(IsOnOffer()) << zone;
+        ASSERT_TRUE(gym.WalkTo(sign, 0.05f));
+        RunFor(0.3);
+        EXPECT_TRUE(IsOnOffer()) << zone;
+        ASSERT_TRUE(gym.Build(zone));
+    }
+}
+
 TEST_F(GymBuildingJourney, MachinesCostMoreAndMoreVideosUntilADayHasPassed) {
     Saves::DollarCurrency.SetValue(0);
     Saves::HardCurrency.SetValue(4);
