@@ -86,9 +86,11 @@ Mesh::Mesh(MeshData shape, std::span<const gltf::Material> fileMaterials) : _sha
     if (_simplifiable) {
         // Simplifying a character takes milliseconds, which a frame in play can't spare.
         std::vector<std::vector<std::uint32_t>> parts;
+        parts.reserve(_shape.parts.size());
         for (const MeshData::Part& part : _shape.parts) parts.push_back(part.indices);
         _coarser = Background::Run([positions = _shape.Positions(), parts = std::move(parts)] {
             std::vector<std::vector<MeshData::Detail>> coarser;
+            coarser.reserve(parts.size());
             for (const auto& indices : parts) coarser.push_back(MeshData::CoarserDetails(positions, indices));
             return coarser;
         });
