@@ -92,8 +92,8 @@ MeshData MeshData::FromFile(const gltf::File& file) {
     return mesh;
 }
 
-std::vector<Vertex> MeshData::Blended(std::span<const float> weights) const {
-    std::vector<Vertex> blended = vertices;
+void MeshData::Blend(std::span<const float> weights, std::vector<Vertex>& blended) const {
+    blended = vertices;
     for (size_t shape = 0; shape < std::min(weights.size(), blendShapes.size()); ++shape) {
         const float amount = weights[shape] / FULL_WEIGHT;
         if (amount == 0) continue;
@@ -102,7 +102,6 @@ std::vector<Vertex> MeshData::Blended(std::span<const float> weights) const {
             blended[offset.vertex].normal += offset.normal * amount;
         }
     }
-    return blended;
 }
 
 bool MeshData::CanBeSimplified() const {

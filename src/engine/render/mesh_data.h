@@ -54,8 +54,8 @@ struct MeshData {
     /// All that a file shows, as one rigid mesh.
     static MeshData FromFile(const gltf::File& file);
 
-    /// The vertices with the blend shapes applied; `weights` run from 0 to 100 and beyond.
-    std::vector<Vertex> Blended(std::span<const float> weights) const;
+    /// Sets `blended` to the vertices with the blend shapes applied; `weights` run from 0 to 100 and beyond.
+    void Blend(std::span<const float> weights, std::vector<Vertex>& blended) const;
     /// Whether some part has enough triangles for `AddCoarserDetails` to simplify.
     bool CanBeSimplified() const;
     /// Gives each part with enough triangles simpler versions of itself, for when it is drawn small. Blend shapes and

@@ -1,5 +1,6 @@
 #include "engine/render/model.h"
 
+#include "engine/core/parallel.h"
 #include "engine/render/camera.h"
 #include "engine/render/graphics.h"
 
@@ -124,23 +125,45 @@ void Model::SetSeen(bool seen) {
     if (std::exchange(_seen, seen) != seen) _onVisibilityChanged(seen);
 }
 
-void Model::Pose(std::vector<Vertex>& vertices) {
+void Model::TakePose() {
+    _poseMatrix = Owner().WorldMatrix();
+}
+
+void Model::Pose(std::vector<Vertex>& vertices) const {
     vertices = _mesh->Shape().vertices;
-    TransformVertices(vertices, Owner().WorldMatrix());
+    TransformVertices(vertices, _poseMatrix);
+}
+
+bool Model::TakePoseIfStale() {
+    const std::int64_t stamp = PoseStamp();
+    if (stamp == _verticesStamp && _color == _verticesColor) return false;
+    _verticesStamp = stamp;
+    _verticesColor = _color;
+    TakePose();
+    return true;
+}
+
+void Model::PoseAndColor() {
+    Pose(_vertices);
+    if (_color == WHITE) return;
+    for (Vertex& vertex : _vertices) {
+        vertex.color = glm::clamp(Vec4(vertex.color) * _color.ToVec4() + 0.5f, 0.f, 255.f);
+    }
 }
 
 std::span<const Vertex> Model::WorldVertices() {
-    const std::int64_t stamp = PoseStamp();
-    if (stamp == _verticesStamp && _color == _verticesColor) return _vertices;
-    _verticesStamp = stamp;
-    _verticesColor = _color;
-    Pose(_vertices);
-    if (_color != WHITE) {
-        for (Vertex& vertex : _vertices) {
-            vertex.color = glm::clamp(Vec4(vertex.color) * _color.ToVec4() + 0.5f, 0.f, 255.f);
-        }
-    }
+    if (TakePoseIfStale()) PoseAndColor();
     return _vertices;
+}
+
+void Model::PoseAll(std::span<Model* const> models) {
+    std::vector<Model*> stale;
+    for (Model* model : models) {
+        if (model->_mesh && model->TakePoseIfStale()) stale.push_back(model);
+    }
+    ParallelFor(stale.size(), 1, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) stale[i]->PoseAndColor();
+    });
 }
 
 void PrepareStaticBatches(const Object& root) {

@@ -57,6 +57,8 @@ public:
     size_t PartCount() const { return _mesh ? _mesh->Shape().parts.size() : 0; }
     const Material& DrawnMaterial(size_t part) const { return *SlotAt(part); }
     std::span<const Vertex> WorldVertices();
+    /// Brings the world vertices of all these models up to date at once, spreading the work over the cores.
+    static void PoseAll(std::span<Model* const> models);
     bool IsMirrored() const { return glm::determinant(glm::mat3(Owner().WorldMatrix())) < 0; }
 
 protected:
@@ -64,12 +66,20 @@ protected:
     void Disabled() override;
     /// Changes whenever `Pose` would give another result.
     virtual std::int64_t PoseStamp() const { return Owner().PoseVersion(); }
-    /// Fills `vertices` with the mesh as it stands in the world.
-    virtual void Pose(std::vector<Vertex>& vertices);
+    /// Reads from the scene what `Pose` needs.
+    virtual void TakePose();
+    /// Fills `vertices` with the mesh as it stands in the world, from what `TakePose` read and the model's own state
+    /// alone: other models pose on other threads at the same time.
+    virtual void Pose(std::vector<Vertex>& vertices) const;
+    /// The object's world matrix, as `TakePose` read it.
+    const Mat4& PoseMatrix() const { return _poseMatrix; }
 
 private:
     const Ref<Material>& SlotAt(size_t slot) const;
     void SetSeen(bool seen);
+    /// Whether the world vertices are out of date; if so, takes the pose to bring them up to date with.
+    bool TakePoseIfStale();
+    void PoseAndColor();
 
     Ref<Mesh> _mesh;
     MaterialSlots _materials;
@@ -84,6 +94,7 @@ private:
 
     mutable Bounds _bounds;
     mutable std::int64_t _boundsStamp = -1;
+    Mat4 _poseMatrix{1};
     std::vector<Vertex> _vertices;
     std::int64_t _verticesStamp = -1;
     Color _verticesColor;

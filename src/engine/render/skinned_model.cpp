@@ -47,16 +47,20 @@ std::int64_t SkinnedModel::PoseStamp() const {
     return Graphics::FramesDrawn();
 }
 
-void SkinnedModel::Pose(std::vector<Vertex>& vertices) {
+void SkinnedModel::TakePose() {
+    Model::TakePose();
     const MeshData& shape = GetMesh()->Shape();
-    vertices = shape.Blended(_weights);
-    if (shape.influences.empty()) return TransformVertices(vertices, Owner().WorldMatrix());
-
-    std::vector<Mat4> matrices(shape.inverseBinds.size(), Owner().WorldMatrix());
-    for (size_t i = 0; i < std::min(matrices.size(), _bones.size()); ++i) {
-        if (_bones[i]) matrices[i] = _bones[i]->WorldMatrix() * shape.inverseBinds[i];
+    _boneMatrices.assign(shape.inverseBinds.size(), Owner().WorldMatrix());
+    for (size_t i = 0; i < std::min(_boneMatrices.size(), _bones.size()); ++i) {
+        if (_bones[i]) _boneMatrices[i] = _bones[i]->WorldMatrix() * shape.inverseBinds[i];
     }
-    SkinVertices(vertices, shape.influences, matrices);
+}
+
+void SkinnedModel::Pose(std::vector<Vertex>& vertices) const {
+    const MeshData& shape = GetMesh()->Shape();
+    shape.Blend(_weights, vertices);
+    if (shape.influences.empty()) return TransformVertices(vertices, PoseMatrix());
+    SkinVertices(vertices, shape.influences, _boneMatrices);
 }
 
 }  // namespace engine

@@ -25,11 +25,13 @@ public:
 
 private:
     std::int64_t PoseStamp() const override;
-    void Pose(std::vector<Vertex>& vertices) override;
+    void TakePose() override;
+    void Pose(std::vector<Vertex>& vertices) const override;
 
     std::vector<Ref<Object>> _bones;
     std::vector<float> _weights;
     bool _updateWhenOffscreen = false;
+    std::vector<Mat4> _boneMatrices;  ///< Of the pose taken last.
 };
 
 }  // namespace engine

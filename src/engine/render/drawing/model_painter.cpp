@@ -4,6 +4,7 @@
 
 #include <GLES3/gl3.h>
 
+#include "engine/core/parallel.h"
 #include "engine/render/model.h"
 
 namespace engine {
@@ -13,6 +14,9 @@ namespace {
 constexpr float DETAIL_TOLERANCE = 1;
 /// Texels of the shadow map, which the lighting blurs over more than one.
 constexpr float SHADOW_DETAIL_TOLERANCE = 2;
+/// A software driver shades nothing until it is handed the work, so long passes are handed over in parts: its threads
+/// shade one part while this one sets up the next.
+constexpr size_t TRIANGLES_A_HANDOVER = 1500;
 
 /// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
 float PixelsAcross(const Model& model, const Pass& pass) {
@@ -35,8 +39,7 @@ float PixelsAcross(const Model& model, const Pass& pass) {
 template <class Filter>
 void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted) {
     _pieces.clear();
-    _vertices.clear();
-    _indices.clear();
+    _drawn.clear();
     for (Model* model : models) {
         const size_t piecesBefore = _pieces.size();
         Mesh& mesh = *model->GetMesh();
@@ -44,41 +47,58 @@ void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, floa
         for (size_t part = 0; part < model->PartCount(); ++part) {
             const Material& material = model->DrawnMaterial(part);
             if (!wanted(material)) continue;
-            _pieces.push_back({model, part, &material, static_cast<std::uint32_t>(_vertices.size()),
-                               shadows && model->ReceivesShadows() && material.ReceivesShadows(),
+            _pieces.push_back({model, part, &material, 0,
+                               shadows && model->ReceivesShadows() && material.ReceivesShadows(), model->IsMirrored(),
                                mesh.Triangles(part, tolerance)});
         }
-        if (_pieces.size() == piecesBefore) continue;
-        const auto vertices = model->WorldVertices();
-        _vertices.insert(_vertices.end(), vertices.begin(), vertices.end());
+        if (_pieces.size() != piecesBefore) _drawn.push_back(model);
     }
+
+    Model::PoseAll(_drawn);
+    _drawnVertices.clear();
+    _firstVertices.clear();
+    std::uint32_t vertexCount = 0;
+    auto piece = _pieces.begin();
+    for (Model* model : _drawn) {
+        _drawnVertices.push_back(model->WorldVertices());
+        _firstVertices.push_back(vertexCount);
+        for (; piece != _pieces.end() && piece->model == model; ++piece) piece->firstVertex = vertexCount;
+        vertexCount += _drawnVertices.back().size();
+    }
+    _vertices.resize(vertexCount);
+    ParallelFor(_drawn.size(), 1, [this](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i)
+            std::ranges::copy(_drawnVertices[i], _vertices.begin() + _firstVertices[i]);
+    });
 }
 
 void ModelPainter::Project(const Pass& pass) {
     // Covers any difference between this arithmetic and the driver's.
     constexpr float MARGIN = 0.04f;
+    constexpr size_t VERTICES_A_JOB = 4096;
     const Vec2 size = pass.size;
     _pixels.resize(_vertices.size());
-    for (size_t i = 0; i < _vertices.size(); ++i) {
-        const Vec4 clip = pass.view.worldToClip * Vec4(_vertices[i].position, 1);
-        const Vec2 at = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * size;
-        if (clip.w > 0 && !std::isnan(at.x + at.y)) {
-            const Vec2 onSurface = glm::clamp(at, Vec2(0), size);
-            _pixels[i] = {glm::ivec2(onSurface + (0.5f - MARGIN)), glm::ivec2(onSurface + (0.5f + MARGIN)) - 1};
-        } else {
-            _pixels[i] = {glm::ivec2(0), pass.size};
+    ParallelFor(_vertices.size(), VERTICES_A_JOB, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            const Vec4 clip = pass.view.worldToClip * Vec4(_vertices[i].position, 1);
+            const Vec2 at = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * size;
+            if (clip.w > 0 && !std::isnan(at.x + at.y)) {
+                const Vec2 onSurface = glm::clamp(at, Vec2(0), size);
+                _pixels[i] = {glm::ivec2(onSurface + (0.5f - MARGIN)), glm::ivec2(onSurface + (0.5f + MARGIN)) - 1};
+            } else {
+                _pixels[i] = {glm::ivec2(0), pass.size};
+            }
         }
-    }
+    });
 }
 
-void ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces) {
+size_t ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces, std::uint32_t* out) const {
     const std::span<const std::uint32_t> source = piece.triangles;
-    const bool wantsFacing = (faces == Faces::Front) != piece.model->IsMirrored();
+    const bool wantsFacing = (faces == Faces::Front) != piece.mirrored;
     // A shader that works on single models may move their vertices.
     const bool anySize = piece.material->GetShader()->Source().perModel;
 
-    size_t end = _indices.size();
-    _indices.resize(end + source.size());
+    size_t kept = 0;
     for (size_t i = 0; i < source.size(); i += 3) {
         const std::uint32_t a = source[i] + piece.firstVertex;
         const std::uint32_t b = source[i + 1] + piece.firstVertex;
@@ -91,31 +111,61 @@ void ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces) {
         const bool spansPixel = std::min(last.x - first.x, last.y - first.y) >= 0;
 
         // Writing every face and keeping only some avoids a branch that cannot be predicted.
-        _indices[end] = a;
-        _indices[end + 1] = b;
-        _indices[end + 2] = c;
-        end += 3 * ((faces == Faces::Both || facing == wantsFacing) && (anySize || spansPixel));
+        out[kept] = a;
+        out[kept + 1] = b;
+        out[kept + 2] = c;
+        kept += 3 * ((faces == Faces::Both || facing == wantsFacing) && (anySize || spansPixel));
     }
-    _indices.resize(end);
+    return kept;
 }
 
-void ModelPainter::AddBatch(const Piece& piece, glm::vec4 eye, Faces faces, bool outline) {
-    const auto continues = [&](const Batch& last) {
-        return last.first->material == piece.material && last.first->shadowed == piece.shadowed &&
-               last.outline == outline && !piece.material->GetShader()->Source().perModel;
-    };
-    if (_batches.empty() || !continues(_batches.back())) _batches.push_back({&piece, outline, _indices.size(), 0});
-    AddFaces(piece, eye, faces);
-    _batches.back().indexCount = _indices.size() - _batches.back().firstIndex;
+void ModelPainter::AddAllFaces(glm::vec4 eye) {
+    size_t room = 0;
+    for (FaceList& list : _faceLists) {
+        list.firstIndex = room;
+        room += list.piece->triangles.size();
+    }
+    _indices.resize(room);
+    ParallelFor(_faceLists.size(), 1, [&](size_t begin, size_t end) {
+        for (size_t i = begin; i < end; ++i) {
+            FaceList& list = _faceLists[i];
+            list.indexCount = AddFaces(*list.piece, eye, list.faces, _indices.data() + list.firstIndex);
+        }
+    });
+    // Close the gaps that the faces left out leave, keeping the order.
+    size_t end = 0;
+    for (FaceList& list : _faceLists) {
+        if (list.firstIndex != end) {
+            std::copy_n(_indices.begin() + static_cast<std::ptrdiff_t>(list.firstIndex), list.indexCount,
+                        _indices.begin() + static_cast<std::ptrdiff_t>(end));
+        }
+        list.firstIndex = end;
+        end += list.indexCount;
+    }
+    _indices.resize(end);
 }
 
 void ModelPainter::DrawPieces(const Pass& pass) {
     if (_pieces.empty()) return;
     Project(pass);
-    _batches.clear();
+    _faceLists.clear();
     for (const Piece& piece : _pieces) {
-        AddBatch(piece, pass.Eye(), piece.material->IsTwoSided() ? Faces::Both : Faces::Front, false);
-        if (piece.material->GetShader()->Source().outline) AddBatch(piece, pass.Eye(), Faces::Back, true);
+        _faceLists.push_back({&piece, piece.material->IsTwoSided() ? Faces::Both : Faces::Front, false});
+        if (piece.material->GetShader()->Source().outline) _faceLists.push_back({&piece, Faces::Back, true});
+    }
+    AddAllFaces(pass.Eye());
+
+    _batches.clear();
+    for (const FaceList& list : _faceLists) {
+        const Piece& piece = *list.piece;
+        const auto continues = [&](const Batch& last) {
+            return last.first->material == piece.material && last.first->shadowed == piece.shadowed &&
+                   last.outline == list.outline && !piece.material->GetShader()->Source().perModel;
+        };
+        if (_batches.empty() || !continues(_batches.back())) {
+            _batches.push_back({&piece, list.outline, list.firstIndex, 0});
+        }
+        _batches.back().indexCount += list.indexCount;
     }
 
     _buffer.Upload(_vertices, _indices);
@@ -131,7 +181,21 @@ void ModelPainter::DrawPieces(const Pass& pass) {
             program->Set("uWorldToModel", glm::inverse(toWorld));
             program->Set("uModelScale", glm::vec4(glm::length(toWorld[1])));
         }
-        _buffer.Draw(batch.firstIndex, batch.indexCount);
+        DrawInParts(batch.firstIndex, batch.indexCount);
+    }
+}
+
+void ModelPainter::DrawInParts(size_t firstIndex, size_t indexCount) {
+    constexpr size_t INDICES_A_HANDOVER = 3 * TRIANGLES_A_HANDOVER;
+    for (const size_t end = firstIndex + indexCount; firstIndex < end;) {
+        const size_t count = std::min(end - firstIndex, INDICES_A_HANDOVER - _indicesSinceHandover);
+        _buffer.Draw(firstIndex, count);
+        firstIndex += count;
+        _indicesSinceHandover += count;
+        if (_indicesSinceHandover == INDICES_A_HANDOVER) {
+            glFlush();
+            _indicesSinceHandover = 0;
+        }
     }
 }
 
@@ -158,10 +222,12 @@ void ModelPainter::DrawShadows(std::span<Model* const> models, const Pass& fromL
     Gather(models, fromLight, SHADOW_DETAIL_TOLERANCE, false,
            [](const Material& material) { return material.CastsShadows(); });
     Project(fromLight);
-    for (const Piece& piece : _pieces) AddFaces(piece, fromLight.Eye(), Faces::Back);
+    _faceLists.clear();
+    for (const Piece& piece : _pieces) _faceLists.push_back({&piece, Faces::Back, false});
+    AddAllFaces(fromLight.Eye());
     if (_indices.empty()) return;
     _buffer.Upload(_vertices, _indices);
-    _buffer.Draw(0, _indices.size());
+    DrawInParts(0, _indices.size());
 }
 
 bool ModelPainter::CastsAnyShadow(const Model& model) {

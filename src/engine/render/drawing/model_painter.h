@@ -37,7 +37,17 @@ private:
         const Material* material;
         std::uint32_t firstVertex;
         bool shadowed;
+        bool mirrored;
         std::span<const std::uint32_t> triangles;  ///< Of the detail chosen.
+    };
+
+    /// The faces of a piece to draw, once they are chosen.
+    struct FaceList {
+        const Piece* piece;
+        Faces faces;
+        bool outline;
+        size_t firstIndex = 0;
+        size_t indexCount = 0;
     };
 
     struct Batch {
@@ -57,16 +67,26 @@ private:
     template <class Filter>
     void Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted);
     void Project(const Pass& pass);
-    void AddFaces(const Piece& piece, glm::vec4 eye, Faces faces);
-    void AddBatch(const Piece& piece, glm::vec4 eye, Faces faces, bool outline);
+    /// Writes the chosen faces of a piece to `out`, which has room for all of them, and returns how many indices it
+    /// wrote.
+    size_t AddFaces(const Piece& piece, glm::vec4 eye, Faces faces, std::uint32_t* out) const;
+    /// Fills the indices with the faces of each list in turn, and tells each list where its own went.
+    void AddAllFaces(glm::vec4 eye);
     void DrawPieces(const Pass& pass);
+    /// Draws a range of the indices, handing the driver what has been drawn at every so many triangles.
+    void DrawInParts(size_t firstIndex, size_t indexCount);
 
     std::vector<Piece> _pieces;
+    std::vector<Model*> _drawn;  ///< The models that have pieces, each once, in the order of their pieces.
+    std::vector<std::span<const Vertex>> _drawnVertices;  ///< Those of each drawn model, in the world.
+    std::vector<std::uint32_t> _firstVertices;            ///< Where each drawn model's vertices begin.
+    std::vector<FaceList> _faceLists;
     std::vector<Batch> _batches;
     std::vector<Vertex> _vertices;
     std::vector<PixelsAround> _pixels;  ///< One for each vertex.
     std::vector<std::uint32_t> _indices;
     gl::TriangleBuffer _buffer;
+    size_t _indicesSinceHandover = 0;
 };
 
 }  // namespace engine
