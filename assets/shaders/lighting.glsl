@@ -15,12 +15,16 @@ uniform float _Blink_Fx = 0.0;
 uniform float BlinkFX = 0.0;
 uniform float _Blinks = 0.0;  // How much of the global BlinkFX this material shows.
 
-varying vec4 vLight;  // Towards the light, rim, highlight, fog.
-varying float vFill;
+// Each varying costs the driver work for every triangle and every pixel, so they share vectors where they can.
+varying vec4 vLight;  // Towards the light, rim, highlight, and the depth, from which both fog and shadows fade.
 #ifdef SHADOWS
 uniform mat4 uWorldToShadow;
 uniform vec2 uShadowFade;
-varying vec4 vShadow;
+varying vec4 vShadow;  // Where the point falls on the shadow map, and the fill light.
+#define FILL vShadow.w
+#else
+varying float vFill;
+#define FILL vFill
 #endif
 
 #ifdef VERTEX
@@ -29,12 +33,12 @@ void Place(vec3 position) {
     vec3 toEye = ToEye(position);
     // Floors are always seen at a grazing angle: a rim would bleach them.
     float rim = (1.0 - abs(dot(normal, toEye))) * (1.0 - pow(abs(normal.y), 12.0));
-    vLight = vec4(dot(normal, uToLight), rim, dot(normal, normalize(toEye + uToLight)), FogAt(position));
-    // A fill light at the camera keeps faces bright when the sun is behind them. Floors get none.
-    vFill = max(dot(normal, toEye), 0.0) * (1.0 - normal.y * normal.y) * 0.75;
+    vLight = vec4(dot(normal, uToLight), rim, dot(normal, normalize(toEye + uToLight)), DepthOf(position));
 #ifdef SHADOWS
-    vShadow = vec4((uWorldToShadow * vec4(position, 1.0)).xyz, DepthOf(position) * uShadowFade.x + uShadowFade.y);
+    vShadow.xyz = (uWorldToShadow * vec4(position, 1.0)).xyz;
 #endif
+    // A fill light at the camera keeps faces bright when the sun is behind them. Floors get none.
+    FILL = max(dot(normal, toEye), 0.0) * (1.0 - normal.y * normal.y) * 0.75;
     gl_Position = uWorldToClip * vec4(position, 1.0);
 }
 #else
@@ -47,7 +51,7 @@ float Sunlit() {
     float lit = textureLod(uShadowMap, vShadow.xyz + vec3(0.0, 0.7, 0.0) * TEXEL, 0.0) +
                 textureLod(uShadowMap, vShadow.xyz + vec3(0.6, -0.35, 0.0) * TEXEL, 0.0) +
                 textureLod(uShadowMap, vShadow.xyz + vec3(-0.6, -0.35, 0.0) * TEXEL, 0.0);
-    return max(lit / 3.0, min(vShadow.w, 1.0));
+    return max(lit / 3.0, min(vLight.w * uShadowFade.x + uShadowFade.y, 1.0));
 }
 #else
 float Sunlit() { return 1.0; }
@@ -59,7 +63,7 @@ vec3 Shade(vec3 albedo) {
     // Multiplying by the albedo once more keeps the shade saturated instead of grey.
     vec3 shade = mix(vec3(1.0), _ShadowColor.rgb * (0.9 + 0.22 * albedo), _ShadowColor.a);
     // Both tones keep a little slope, so that round things stay round.
-    vec3 light = mix(mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * FILL_COLOR, vFill),
+    vec3 light = mix(mix(shade * (1.0 + 0.1 * vLight.x), uLightColor * FILL_COLOR, FILL),
                      uLightColor * (0.89 + 0.14 * vLight.x), lit);
     vec3 color = albedo * mix(light, vec3(1.0), _Emission);
     float shine = _Rim * smoothstep(0.5, 0.9, vLight.y) + _Gloss * lit * smoothstep(0.89, 1.0, vLight.z);
@@ -68,6 +72,6 @@ vec3 Shade(vec3 albedo) {
 
 void Finish(vec3 color, float alpha) {
     color += _FlashColor.rgb * (_Add_FX + _Blink_Fx + BlinkFX * _Blinks);
-    oColor = vec4(mix(min(color, 1.0), uFogColor, FogAmount(vLight.w) * _Fog) * alpha, alpha);
+    oColor = vec4(mix(min(color, 1.0), uFogColor, FogAmount(vLight.w * uFogRamp.x + uFogRamp.y) * _Fog) * alpha, alpha);
 }
 #endif

@@ -140,6 +140,8 @@ bool Model::TakePoseIfStale() {
     _verticesStamp = stamp;
     _verticesColor = _color;
     TakePose();
+    // Posing may run on another thread; memory taken there would stay with that thread's heap.
+    _vertices.reserve(_mesh->Shape().vertices.size());
     return true;
 }
 

@@ -15,8 +15,8 @@ constexpr float DETAIL_TOLERANCE = 1;
 /// Texels of the shadow map, which the lighting blurs over more than one.
 constexpr float SHADOW_DETAIL_TOLERANCE = 2;
 /// A software driver shades nothing until it is handed the work, so long passes are handed over in parts: its threads
-/// shade one part while this one sets up the next.
-constexpr size_t TRIANGLES_A_HANDOVER = 1500;
+/// shade one part while this one sets up the next. Each part in hand holds memory of the driver's, so not too many.
+constexpr size_t TRIANGLES_A_HANDOVER = 3000;
 
 /// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
 float PixelsAcross(const Model& model, const Pass& pass) {
