@@ -3,10 +3,16 @@
 #include <algorithm>
 #include <atomic>
 #include <condition_variable>
+#include <cstdint>
 #include <exception>
 #include <mutex>
 #include <thread>
+#include <utility>
 #include <vector>
+
+#ifdef __linux__
+#include <sched.h>
+#endif
 
 #include "engine/core/per_run.h"
 
@@ -16,23 +22,29 @@ namespace {
 /// The software renderer shades on every core once drawing is handed over, so a few helpers are enough.
 constexpr unsigned MOST_HELPERS = 7;
 
+/// The cores that this process may run on, which may be fewer than the machine has.
+unsigned UsableCores() {
+#ifdef __linux__
+    cpu_set_t cores;
+    if (sched_getaffinity(0, sizeof(cores), &cores) == 0) return std::max(CPU_COUNT(&cores), 1);
+#endif
+    return std::max(std::thread::hardware_concurrency(), 1U);
+}
+
 class Crew {
 public:
     Crew() {
-        const unsigned helpers = std::min(MOST_HELPERS, std::max(std::thread::hardware_concurrency(), 1U) - 1);
-        for (unsigned i = 0; i < helpers; ++i) _threads.emplace_back([this] { Help(); });
+        const unsigned helpers = std::min(MOST_HELPERS, UsableCores() - 1);
+        try {
+            for (unsigned i = 0; i < helpers; ++i) _threads.emplace_back([this] { Help(); });
+        } catch (...) {
+            Stop();
+            throw;
+        }
     }
     Crew(const Crew&) = delete;
     Crew& operator=(const Crew&) = delete;
-
-    ~Crew() {
-        {
-            const std::scoped_lock lock(_mutex);
-            _ending = true;
-        }
-        _wake.notify_all();
-        for (std::thread& thread : _threads) thread.join();
-    }
+    ~Crew() { Stop(); }
 
     void Run(std::size_t count, std::size_t grain, const std::function<void(std::size_t, std::size_t)>& job) {
         grain = std::max<std::size_t>(grain, 1);
@@ -52,7 +64,8 @@ public:
             _failure = nullptr;
             ++_round;
         }
-        _wake.notify_all();
+        // Only as many helpers as there are ranges for them.
+        for (std::size_t i = 1; i < std::min(ranges, _threads.size() + 1); ++i) _wake.notify_one();
         TakeRanges();
         std::unique_lock lock(_mutex);
         _done.wait(lock, [this] { return _unfinished == 0 && _busy == 0; });
@@ -61,6 +74,15 @@ public:
     }
 
 private:
+    void Stop() {
+        {
+            const std::scoped_lock lock(_mutex);
+            _ending = true;
+        }
+        _wake.notify_all();
+        for (std::thread& thread : _threads) thread.join();
+    }
+
     void Help() {
         std::uint64_t seen = 0;
         for (;;) {

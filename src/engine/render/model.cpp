@@ -8,6 +8,7 @@ namespace engine {
 namespace {
 
 PerRun<ActiveList<Model>> watchedModels;
+PerRun<std::vector<Model*>> staleModels;  ///< Kept to save allocating it for every pass.
 
 bool AnySees(std::span<const Sight> sights, const Model& model) {
     if (!model.IsActiveAndEnabled() || !model.GetMesh()) return false;
@@ -159,11 +160,12 @@ std::span<const Vertex> Model::WorldVertices() {
 }
 
 void Model::PoseAll(std::span<Model* const> models) {
-    std::vector<Model*> stale;
+    std::vector<Model*>& stale = *staleModels;
+    stale.clear();
     for (Model* model : models) {
         if (model->_mesh && model->TakePoseIfStale()) stale.push_back(model);
     }
-    ParallelFor(stale.size(), 1, [&](size_t begin, size_t end) {
+    ParallelFor(stale.size(), 1, [&stale](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) stale[i]->PoseAndColor();
     });
 }

@@ -83,6 +83,10 @@ void Window::Open(const WindowOptions& options) {
 
     currentContext = ++contextsMade;
     SetSwapInterval(_swapInterval);
+    const auto* renderer = reinterpret_cast<const char*>(glGetString(GL_RENDERER));
+    const std::string_view name = renderer ? renderer : "";
+    _software =
+        name.find("llvmpipe") != name.npos || name.find("softpipe") != name.npos || name.find("Software") != name.npos;
     AccommodateSoftwareDriver();
 }
 

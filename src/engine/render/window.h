@@ -36,6 +36,8 @@ public:
     int SwapInterval() const { return _swapInterval; }
     void SetIcon(Picture icon);
     SDL_Window* Native() const { return _window; }
+    /// Whether the driver draws on the processor rather than on a graphics chip.
+    bool DrawsInSoftware() const { return _software; }
 
     /// Differs for every context ever made, and is 0 while there is none.
     static int ContextId();
@@ -48,6 +50,7 @@ private:
     void* _context = nullptr;
     bool _hidden = false;
     bool _synchronised = false;
+    bool _software = false;
     int _swapInterval = 1;
 };
 

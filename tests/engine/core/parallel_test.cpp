@@ -21,7 +21,7 @@ TEST(ParallelTest, EveryItemIsVisitedOnceInRangesOfTheGrain) {
     for (const Case& test : {Case{0, 4}, Case{1, 4}, Case{7, 0}, Case{1000, 1}, Case{10001, 64}}) {
         std::vector<std::atomic<int>> visits(test.count);
         std::atomic<size_t> widest = 0;
-        // Many rounds in a row: a helper that wakes late must not take part in the next one.
+        // Many rounds in a row: a helper that wakes late must not run a round that has ended.
         for (int round = 0; round < 20; ++round) {
             ParallelFor(test.count, test.grain, [&](size_t begin, size_t end) {
                 ASSERT_LT(begin, end);

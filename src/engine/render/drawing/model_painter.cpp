@@ -5,7 +5,9 @@
 #include <GLES3/gl3.h>
 
 #include "engine/core/parallel.h"
+#include "engine/render/graphics.h"
 #include "engine/render/model.h"
+#include "engine/render/window.h"
 
 namespace engine {
 namespace {
@@ -15,7 +17,8 @@ constexpr float DETAIL_TOLERANCE = 1;
 /// Texels of the shadow map, which the lighting blurs over more than one.
 constexpr float SHADOW_DETAIL_TOLERANCE = 2;
 /// A software driver shades nothing until it is handed the work, so long passes are handed over in parts: its threads
-/// shade one part while this one sets up the next. Each part in hand holds memory of the driver's, so not too many.
+/// shade one part while this one sets up the next. Each part in hand holds memory of the driver's, so not too many. A
+/// graphics chip that draws the screen in tiles would have to store and reload them at each handover, so it gets none.
 constexpr size_t TRIANGLES_A_HANDOVER = 3000;
 
 /// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
@@ -35,6 +38,11 @@ float PixelsAcross(const Model& model, const Pass& pass) {
 }
 
 }  // namespace
+
+ModelPainter::ModelPainter() {
+    const Window* window = Graphics::GetWindow();
+    _handsOverInParts = window && window->DrawsInSoftware();
+}
 
 template <class Filter>
 void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, float pixels, bool shadows, Filter wanted) {
@@ -76,9 +84,10 @@ void ModelPainter::Project(const Pass& pass) {
     // Covers any difference between this arithmetic and the driver's.
     constexpr float MARGIN = 0.04f;
     constexpr size_t VERTICES_A_JOB = 4096;
-    const Vec2 size = pass.size;
     _pixels.resize(_vertices.size());
-    ParallelFor(_vertices.size(), VERTICES_A_JOB, [&](size_t begin, size_t end) {
+    // Two references fit in the job without allocating.
+    ParallelFor(_vertices.size(), VERTICES_A_JOB, [this, &pass](size_t begin, size_t end) {
+        const Vec2 size = pass.size;
         for (size_t i = begin; i < end; ++i) {
             const Vec4 clip = pass.view.worldToClip * Vec4(_vertices[i].position, 1);
             const Vec2 at = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * size;
@@ -126,7 +135,7 @@ void ModelPainter::AddAllFaces(glm::vec4 eye) {
         room += list.piece->triangles.size();
     }
     _indices.resize(room);
-    ParallelFor(_faceLists.size(), 1, [&](size_t begin, size_t end) {
+    ParallelFor(_faceLists.size(), 1, [this, &eye](size_t begin, size_t end) {
         for (size_t i = begin; i < end; ++i) {
             FaceList& list = _faceLists[i];
             list.indexCount = AddFaces(*list.piece, eye, list.faces, _indices.data() + list.firstIndex);
@@ -186,6 +195,7 @@ void ModelPainter::DrawPieces(const Pass& pass) {
 }
 
 void ModelPainter::DrawInParts(size_t firstIndex, size_t indexCount) {
+    if (!_handsOverInParts) return _buffer.Draw(firstIndex, indexCount);
     constexpr size_t INDICES_A_HANDOVER = 3 * TRIANGLES_A_HANDOVER;
     for (const size_t end = firstIndex + indexCount; firstIndex < end;) {
         const size_t count = std::min(end - firstIndex, INDICES_A_HANDOVER - _indicesSinceHandover);

@@ -19,6 +19,9 @@ class Model;
 /// whole by less than a pixel, or two texels of a shadow map.
 class ModelPainter {
 public:
+    /// For the window open now.
+    ModelPainter();
+
     void DrawOpaque(std::span<Model* const> models, const Pass& pass);
     /// Draws the see-through parts, in the order given.
     void DrawTransparent(std::span<Model* const> models, const Pass& pass);
@@ -73,7 +76,7 @@ private:
     /// Fills the indices with the faces of each list in turn, and tells each list where its own went.
     void AddAllFaces(glm::vec4 eye);
     void DrawPieces(const Pass& pass);
-    /// Draws a range of the indices, handing the driver what has been drawn at every so many triangles.
+    /// Draws a range of the indices. A software driver is handed what has been drawn at every so many triangles.
     void DrawInParts(size_t firstIndex, size_t indexCount);
 
     std::vector<Piece> _pieces;
@@ -86,6 +89,7 @@ private:
     std::vector<PixelsAround> _pixels;  ///< One for each vertex.
     std::vector<std::uint32_t> _indices;
     gl::TriangleBuffer _buffer;
+    bool _handsOverInParts;
     size_t _indicesSinceHandover = 0;
 };
 
