@@ -19,7 +19,7 @@ constexpr float SHADOW_DETAIL_TOLERANCE = 2;
 /// A software driver shades nothing until it is handed the work, so long passes are handed over in parts: its threads
 /// shade one part while this one sets up the next. Each part in hand holds memory of the driver's, so not too many. A
 /// graphics chip that draws the screen in tiles would have to store and reload them at each handover, so it gets none.
-constexpr size_t TRIANGLES_A_HANDOVER = 3000;
+constexpr size_t TRIANGLES_A_HANDOVER = 4500;
 
 /// How many pixels the model's mesh at rest spans at most, or infinitely many when it reaches behind the eye.
 float PixelsAcross(const Model& model, const Pass& pass) {
