@@ -212,8 +212,10 @@ void ModelPainter::DrawInParts(size_t firstIndex, size_t indexCount) {
 void ModelPainter::DrawOpaque(std::span<Model* const> models, const Pass& pass) {
     Gather(models, pass, DETAIL_TOLERANCE, pass.worldToShadow.has_value(),
            [](const Material& material) { return !material.IsTransparent(); });
+    // Of one material, what receives shadows lies within the light's reach and so mostly in front of what doesn't, the
+    // backdrops: drawn first, it hides their pixels before they are shaded.
     std::ranges::stable_sort(_pieces, {}, [](const Piece& piece) {
-        return std::tuple(piece.material->Order(), piece.material->Serial(), piece.shadowed);
+        return std::tuple(piece.material->Order(), piece.material->Serial(), !piece.shadowed);
     });
     glDisable(GL_BLEND);
     glDepthMask(GL_TRUE);
