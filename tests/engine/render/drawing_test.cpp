@@ -65,6 +65,18 @@ TEST_F(DrawingTest, ModelsShowWhereTheCameraSaysAndFollowEveryChange) {
     EXPECT_THAT(ColorOf({-1.5f, -2, 0}), IsNear(DARK, 0.02f)) << "a back face";
 }
 
+TEST_F(DrawingTest, ModelsAfterOnesWhoseFacesAreAllLeftOutStillShowTheirOwnVertices) {
+    const auto turned = AddQuad({0, 0, 0}, RED);
+    turned->Owner().SetEuler({0, 180, 0});
+    AddQuad({1.5f, 2, 0}, GREEN);
+    const auto smallFirst = AddQuad({-1.5f, -2, 0}, BLUE);
+    smallFirst->Owner().SetLocalScale(Vec3(0.5f));
+    EXPECT_THAT(ColorOf({0, 0, 0}), IsNear(DARK, 0.02f));
+    EXPECT_THAT(ColorOf({1.5f, 2, 0}), IsNear(GREEN, 0.02f));
+    EXPECT_THAT(ColorOf({-1.5f, -2, 0}), IsNear(BLUE, 0.02f));
+    EXPECT_THAT(ColorOf({-1.5f + 0.8f, -2, 0}), IsNear(DARK, 0.02f)) << "its own corners, not another's";
+}
+
 TEST_F(DrawingTest, ShadowsAreTintedAndCanBeSwitchedOff) {
     Spawn("{rotation: [0, 45, 0], components: [Light]}");
     const auto wall = Spawn("components: [{Model: {mesh: {quad: 20}, material: matte}}]")->Get<Model>();

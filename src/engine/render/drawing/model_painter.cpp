@@ -55,7 +55,7 @@ void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, floa
         for (size_t part = 0; part < model->PartCount(); ++part) {
             const Material& material = model->DrawnMaterial(part);
             if (!wanted(material)) continue;
-            _pieces.push_back({model, part, &material, 0,
+            _pieces.push_back({model, part, &material, _drawn.size(), 0,
                                shadows && model->ReceivesShadows() && material.ReceivesShadows(), model->IsMirrored(),
                                mesh.Triangles(part, tolerance)});
         }
@@ -65,31 +65,30 @@ void ModelPainter::Gather(std::span<Model* const> models, const Pass& pass, floa
     Model::PoseAll(_drawn);
     _drawnVertices.clear();
     _firstVertices.clear();
-    std::uint32_t vertexCount = 0;
+    _vertexCount = 0;
     auto piece = _pieces.begin();
     for (Model* model : _drawn) {
         _drawnVertices.push_back(model->WorldVertices());
-        _firstVertices.push_back(vertexCount);
-        for (; piece != _pieces.end() && piece->model == model; ++piece) piece->firstVertex = vertexCount;
-        vertexCount += _drawnVertices.back().size();
+        _firstVertices.push_back(_vertexCount);
+        for (; piece != _pieces.end() && piece->model == model; ++piece) piece->firstVertex = _vertexCount;
+        _vertexCount += _drawnVertices.back().size();
     }
-    _vertices.resize(vertexCount);
-    ParallelFor(_drawn.size(), 1, [this](size_t begin, size_t end) {
-        for (size_t i = begin; i < end; ++i)
-            std::ranges::copy(_drawnVertices[i], _vertices.begin() + _firstVertices[i]);
-    });
 }
 
 void ModelPainter::Project(const Pass& pass) {
     // Covers any difference between this arithmetic and the driver's.
     constexpr float MARGIN = 0.04f;
     constexpr size_t VERTICES_A_JOB = 4096;
-    _pixels.resize(_vertices.size());
+    _pixels.resize(_vertexCount);
     // Two references fit in the job without allocating.
-    ParallelFor(_vertices.size(), VERTICES_A_JOB, [this, &pass](size_t begin, size_t end) {
+    ParallelFor(_vertexCount, VERTICES_A_JOB, [this, &pass](size_t begin, size_t end) {
         const Vec2 size = pass.size;
+        // The drawn model whose vertices include the first of the range.
+        size_t drawn = std::ranges::upper_bound(_firstVertices, begin) - _firstVertices.begin() - 1;
         for (size_t i = begin; i < end; ++i) {
-            const Vec4 clip = pass.view.worldToClip * Vec4(_vertices[i].position, 1);
+            while (i - _firstVertices[drawn] >= _drawnVertices[drawn].size()) ++drawn;
+            const Vec4 clip =
+                pass.view.worldToClip * Vec4(_drawnVertices[drawn][i - _firstVertices[drawn]].position, 1);
             const Vec2 at = (Vec2(clip) * (0.5f / clip.w) + 0.5f) * size;
             if (clip.w > 0 && !std::isnan(at.x + at.y)) {
                 const Vec2 onSurface = glm::clamp(at, Vec2(0), size);
@@ -103,17 +102,19 @@ void ModelPainter::Project(const Pass& pass) {
 
 size_t ModelPainter::AddFaces(const Piece& piece, glm::vec4 eye, Faces faces, std::uint32_t* out) const {
     const std::span<const std::uint32_t> source = piece.triangles;
+    const std::span<const Vertex> vertices = _drawnVertices[piece.drawn];
     const bool wantsFacing = (faces == Faces::Front) != piece.mirrored;
     // A shader that works on single models may move their vertices.
     const bool anySize = piece.material->GetShader()->Source().perModel;
 
     size_t kept = 0;
     for (size_t i = 0; i < source.size(); i += 3) {
+        const Vec3 corner = vertices[source[i]].position;
+        const Vec3 normal =
+            glm::cross(vertices[source[i + 1]].position - corner, vertices[source[i + 2]].position - corner);
         const std::uint32_t a = source[i] + piece.firstVertex;
         const std::uint32_t b = source[i + 1] + piece.firstVertex;
         const std::uint32_t c = source[i + 2] + piece.firstVertex;
-        const Vec3 corner = _vertices[a].position;
-        const Vec3 normal = glm::cross(_vertices[b].position - corner, _vertices[c].position - corner);
         const bool facing = glm::dot(normal, Vec3(eye) - corner * eye.w) > 0;
         const glm::ivec2 first = glm::min(glm::min(_pixels[a].after, _pixels[b].after), _pixels[c].after);
         const glm::ivec2 last = glm::max(glm::max(_pixels[a].before, _pixels[b].before), _pixels[c].before);
@@ -154,6 +155,30 @@ void ModelPainter::AddAllFaces(glm::vec4 eye) {
     _indices.resize(end);
 }
 
+void ModelPainter::KeepUsedVertices() {
+    constexpr std::uint32_t UNUSED = UINT32_MAX;
+    _renumbered.assign(_vertexCount, UNUSED);
+    _used.clear();
+    for (const FaceList& list : _faceLists) {
+        const Piece& piece = *list.piece;
+        const std::span<const Vertex> vertices = _drawnVertices[piece.drawn];
+        const auto indices = std::span(_indices).subspan(list.firstIndex, list.indexCount);
+        for (std::uint32_t& index : indices) {
+            std::uint32_t& number = _renumbered[index];
+            if (number == UNUSED) {
+                number = static_cast<std::uint32_t>(_used.size());
+                _used.push_back(vertices[index - piece.firstVertex]);
+            }
+            index = number;
+        }
+    }
+}
+
+void ModelPainter::Upload() {
+    KeepUsedVertices();
+    _buffer.Upload(_used, _indices);
+}
+
 void ModelPainter::DrawPieces(const Pass& pass) {
     if (_pieces.empty()) return;
     Project(pass);
@@ -177,7 +202,7 @@ void ModelPainter::DrawPieces(const Pass& pass) {
         _batches.back().indexCount += list.indexCount;
     }
 
-    _buffer.Upload(_vertices, _indices);
+    Upload();
     glEnable(GL_DEPTH_TEST);
     for (const Batch& batch : _batches) {
         if (batch.indexCount == 0) continue;
@@ -238,7 +263,7 @@ void ModelPainter::DrawShadows(std::span<Model* const> models, const Pass& fromL
     for (const Piece& piece : _pieces) _faceLists.push_back({&piece, Faces::Back, false});
     AddAllFaces(fromLight.Eye());
     if (_indices.empty()) return;
-    _buffer.Upload(_vertices, _indices);
+    Upload();
     DrawInParts(0, _indices.size());
 }
 

@@ -38,7 +38,8 @@ private:
         Model* model;
         size_t part;
         const Material* material;
-        std::uint32_t firstVertex;
+        size_t drawn;               ///< Its model's place among the drawn ones.
+        std::uint32_t firstVertex;  ///< Where its model's vertices begin in the numbering of all drawn vertices.
         bool shadowed;
         bool mirrored;
         std::span<const std::uint32_t> triangles;  ///< Of the detail chosen.
@@ -75,6 +76,10 @@ private:
     size_t AddFaces(const Piece& piece, glm::vec4 eye, Faces faces, std::uint32_t* out) const;
     /// Fills the indices with the faces of each list in turn, and tells each list where its own went.
     void AddAllFaces(glm::vec4 eye);
+    /// Copies the vertices that the chosen faces use, in the order they are first used, and numbers the faces anew.
+    /// Most faces are left out, so most vertices need not be copied, handed to the driver or shaded.
+    void KeepUsedVertices();
+    void Upload();
     void DrawPieces(const Pass& pass);
     /// Draws a range of the indices. A software driver is handed what has been drawn at every so many triangles.
     void DrawInParts(size_t firstIndex, size_t indexCount);
@@ -83,11 +88,13 @@ private:
     std::vector<Model*> _drawn;  ///< The models that have pieces, each once, in the order of their pieces.
     std::vector<std::span<const Vertex>> _drawnVertices;  ///< Those of each drawn model, in the world.
     std::vector<std::uint32_t> _firstVertices;            ///< Where each drawn model's vertices begin.
+    std::uint32_t _vertexCount = 0;                       ///< Of all drawn models.
     std::vector<FaceList> _faceLists;
     std::vector<Batch> _batches;
-    std::vector<Vertex> _vertices;
-    std::vector<PixelsAround> _pixels;  ///< One for each vertex.
+    std::vector<PixelsAround> _pixels;  ///< One for each vertex of the drawn models.
     std::vector<std::uint32_t> _indices;
+    std::vector<std::uint32_t> _renumbered;  ///< For each vertex of the drawn models, its number in `_used`.
+    std::vector<Vertex> _used;               ///< The vertices that the chosen faces use.
     gl::TriangleBuffer _buffer;
     bool _handsOverInParts;
     size_t _indicesSinceHandover = 0;
