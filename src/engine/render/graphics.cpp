@@ -17,6 +17,7 @@ struct State {
     std::optional<FramePainter> painter;
     bool hidden = false;
     bool shadowsOn = true;
+    bool unshown = false;  ///< The window holds a frame that has been drawn but not yet shown.
     std::int64_t framesDrawn = 0;
 };
 
@@ -27,7 +28,8 @@ void FollowWindowSize() {
     if (window && !state->hidden) Screen::SetDevicePixels(window->PixelSize());
 }
 
-Window& DrawFrame() {
+/// With `showsPrevious`, a frame drawn before and not yet shown is shown partway through this one.
+Window& DrawFrame(bool showsPrevious) {
     std::optional<Window>& current = state->window;
     Window& window = !current || (state->hidden && current->PixelSize() != Screen::DevicePixels())
                          ? Graphics::OpenWindow({.size = Screen::DevicePixels(), .hidden = true})
@@ -35,8 +37,18 @@ Window& DrawFrame() {
     auto& painter = state->painter;
     if (!painter) painter.emplace();
     ++state->framesDrawn;
-    painter->Draw({0, window.PixelSize()});
+    std::function<void()> showPrevious;
+    if (showsPrevious && state->unshown) showPrevious = [&window] { window.Present(); };
+    state->unshown = true;
+    painter->Draw({0, window.PixelSize()}, std::move(showPrevious));
     return window;
+}
+
+/// Each frame is shown while the next is drawn, so that the driver finishes the one while the other is prepared.
+void DrawInTurn() {
+    DrawFrame(true);
+    // Handed over now, it is drawn while the next frame is prepared.
+    glFlush();
 }
 
 }  // namespace
@@ -44,6 +56,7 @@ Window& DrawFrame() {
 Window& Graphics::OpenWindow(const WindowOptions& options) {
     state->painter.reset();
     Window& window = state->window.emplace(options);
+    state->unshown = false;
     state->hidden = options.hidden;
     Screen::SetDevicePixels(window.PixelSize());
     return window;
@@ -55,7 +68,7 @@ Window* Graphics::GetWindow() {
 }
 
 Picture Graphics::Capture() {
-    Picture picture{DrawFrame().PixelSize()};
+    Picture picture{DrawFrame(false).PixelSize()};
     const int width = picture.size.x;
     std::vector<glm::u8vec4> bottomUp(static_cast<size_t>(width) * picture.size.y);
     glReadPixels(0, 0, width, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());
@@ -67,7 +80,12 @@ Picture Graphics::Capture() {
 }
 
 void Graphics::Redraw() {
-    DrawFrame().Present();
+    DrawFrame(false).Present();
+    state->unshown = false;
+}
+
+void Graphics::ShowDrawn() {
+    if (state->window && std::exchange(state->unshown, false)) state->window->Present();
 }
 
 bool Graphics::ShadowsOn() {
@@ -87,7 +105,7 @@ void InstallRender(Application& application) {
     Template::AddImporter(".glb", ImportModel);
     application.On(Phase::Input, FollowWindowSize);
     application.On(Phase::AfterCameras, Model::UpdateVisibility);
-    application.On(Phase::Drawing, Graphics::Redraw);
+    application.On(Phase::Drawing, DrawInTurn);
 }
 
 }  // namespace engine

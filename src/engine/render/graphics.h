@@ -21,8 +21,12 @@ public:
     static Picture Capture();
     static void Screenshot(const std::filesystem::path& png) { WritePng(Capture(), png); }
 
-    /// Shows the world as it is now, for a window that was uncovered while no frames run.
+    /// Draws the world as it is now and shows it at once, for a window that was uncovered while no frames run. A
+    /// running frame shows what it draws only in the next one.
     static void Redraw();
+
+    /// Shows the last frame drawn, if it hasn't been: for when frames stop running.
+    static void ShowDrawn();
 
     static bool ShadowsOn();
     static void SetShadowsOn(bool on);

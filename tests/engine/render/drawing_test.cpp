@@ -1,4 +1,7 @@
+#include <GLES3/gl3.h>
+
 #include "engine/render/camera.h"
+#include "engine/render/drawing/frame_painter.h"
 #include "engine/render/environment.h"
 #include "engine/render/graphics.h"
 #include "engine/render/skinned_model.h"
@@ -75,6 +78,29 @@ TEST_F(DrawingTest, ModelsAfterOnesWhoseFacesAreAllLeftOutStillShowTheirOwnVerti
     EXPECT_THAT(ColorOf({1.5f, 2, 0}), IsNear(GREEN, 0.02f));
     EXPECT_THAT(ColorOf({-1.5f, -2, 0}), IsNear(BLUE, 0.02f));
     EXPECT_THAT(ColorOf({-1.5f + 0.8f, -2, 0}), IsNear(DARK, 0.02f)) << "its own corners, not another's";
+}
+
+TEST_F(DrawingTest, TheFrameBeforeIsShownOnceAndBeforeTheWindowIsDrawnOn) {
+    Graphics::Capture();
+    const gl::Surface window{0, Graphics::GetWindow()->PixelSize()};
+    const auto middle = [&] {
+        GLint bound = 0;
+        glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &bound);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, 0);
+        glm::u8vec4 pixel;
+        glReadPixels(window.size.x / 2, window.size.y / 2, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, &pixel);
+        glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
+        return Vec3(pixel) / 255.f;
+    };
+    FramePainter painter;
+    camera->color = {1, 0, 0};
+    painter.Draw(window);
+    camera->color = {0, 0, 1};
+    std::vector<Vec3> shown;
+    painter.Draw(window, [&] { shown.push_back(middle()); });
+    ASSERT_EQ(shown.size(), 1U);
+    EXPECT_THAT(shown[0], IsNear(RED, 0.02f));
+    EXPECT_THAT(middle(), IsNear(BLUE, 0.02f));
 }
 
 TEST_F(DrawingTest, ShadowsAreTintedAndCanBeSwitchedOff) {

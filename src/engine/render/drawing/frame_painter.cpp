@@ -24,7 +24,8 @@ FramePainter::FramePainter()
       _smoothShader(*Assets::Load<Shader>("engine/smooth_edges")),
       _lists(*Assets::Load<Shader>("engine/flat")) {}
 
-void FramePainter::Draw(const gl::Surface& window) {
+void FramePainter::Draw(const gl::Surface& window, std::function<void()> showPrevious) {
+    _showPrevious = std::move(showPrevious);
     const std::vector<Camera*> cameras = Camera::InDrawingOrder();
     _shots.resize(cameras.size() + 1);
     for (size_t i = 0; i < _shots.size(); ++i) _shots[i].Begin(i < cameras.size() ? cameras[i] : nullptr, window);
@@ -33,7 +34,7 @@ void FramePainter::Draw(const gl::Surface& window) {
     ConfineTo({});
     const auto cover = std::find_if(_shots.rbegin(), _shots.rend(), CoversWindow);
     if (cover == _shots.rend()) {
-        window.Bind();
+        BindOutput(window);
         glClearColor(0, 0, 0, 1);
         glClear(GL_COLOR_BUFFER_BIT);
     }
@@ -42,9 +43,10 @@ void FramePainter::Draw(const gl::Surface& window) {
         if (CoversWindow(shot) && &shot != &*cover) continue;
         shot.Gather();
         if (shot.camera) DrawWorld(shot);
-        shot.output.Bind();
+        BindOutput(shot.output);
         DrawLayers(shot.onScreen, shot, true);
     }
+    BindOutput(window);
 }
 
 void FramePainter::DrawWorld(Shot& shot) {
@@ -151,7 +153,7 @@ void FramePainter::BeginPicture(glm::ivec2 size, glm::vec4 background) {
 }
 
 void FramePainter::ShowPicture(const gl::Surface& output, bool blended) {
-    output.Bind();
+    BindOutput(output);
     const gl::Program* program = _smoothShader.Use({});
     if (!program) return;
     program->Set("uTexel", glm::vec4(1.f / glm::vec2(output.size), 0, 0));
@@ -161,6 +163,11 @@ void FramePainter::ShowPicture(const gl::Surface& output, bool blended) {
     glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     _screen.CoverScreen();
     glBindTexture(GL_TEXTURE_2D, 0);
+}
+
+void FramePainter::BindOutput(const gl::Surface& output) {
+    if (output.framebuffer == 0 && _showPrevious) std::exchange(_showPrevious, {})();
+    output.Bind();
 }
 
 }  // namespace engine

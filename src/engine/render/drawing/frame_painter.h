@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/render/drawing/list_painter.h"
@@ -13,7 +14,9 @@ class FramePainter {
 public:
     FramePainter();
 
-    void Draw(const gl::Surface& window);
+    /// `showPrevious`, if any, is called once, just before the window is first drawn on: the frame before is shown
+    /// then, while the driver is still busy with the end of it, and not before this frame's work has begun.
+    void Draw(const gl::Surface& window, std::function<void()> showPrevious = {});
 
 private:
     void DrawWorld(Shot& shot);
@@ -23,6 +26,7 @@ private:
     void DrawPreview(std::span<Model* const> models, const std::optional<ClipRect>& clip, const Shot& shot);
     void BeginPicture(glm::ivec2 size, glm::vec4 background);
     void ShowPicture(const gl::Surface& output, bool blended);
+    void BindOutput(const gl::Surface& output);
 
     Shader& _depthShader;
     Shader& _smoothShader;
@@ -31,6 +35,7 @@ private:
     ShadowMap _shadows;
     gl::Target _picture{gl::Target::Kind::ColorWithDepth};
     gl::TriangleBuffer _screen;
+    std::function<void()> _showPrevious;
 
     // Kept between frames for their memory alone.
     std::vector<Shot> _shots;
