@@ -3,26 +3,30 @@
 
 uniform sampler2D _Texture;
 uniform vec4 uOutlineColor;
-uniform vec2 uEdges;  // The distance values of the shape's edge and of its outline's.
+uniform vec2 uEdges;  // The distance values of the shape's edge and of its outline's, before dilation.
 varying vec4 vColor;
-varying vec3 vUvAndFog;
+varying vec4 vUvFogAndDilate;
+
+#ifdef VERTEX
+layout(location = 4) in float aDilate;  // Lowers both edges' values: the same letters, bolder, give their outline.
+#endif
 
 void main() {
 #ifdef VERTEX
     vColor = aColor;
-    vUvAndFog = vec3(aUv, FogAt(aPosition));
+    vUvFogAndDilate = vec4(aUv, FogAt(aPosition), aDilate);
     gl_Position = uWorldToClip * vec4(aPosition, 1.0);
 #else
     vec4 color = vec4(vColor.rgb, 1.0);
 #if defined(DISTANCE_FIELD)
-    float field = texture(_Texture, vUvAndFog.xy).a;
+    float field = texture(_Texture, vUvFogAndDilate.xy).a;
     float perPixel = length(vec2(dFdx(field), dFdy(field))) * 1.2 + 1e-4;
-    vec2 inside = clamp((field - uEdges) / perPixel + 0.5, 0.0, 1.0);
+    vec2 inside = clamp((field - uEdges + vUvFogAndDilate.w) / perPixel + 0.5, 0.0, 1.0);
     color = mix(vec4(uOutlineColor.rgb, 1.0) * uOutlineColor.a * inside.y, color, inside.x);
 #elif defined(TEXTURED)
     // The bias keeps pictures crisp when they are drawn a little smaller than they are.
-    color *= texture(_Texture, vUvAndFog.xy, -0.3);
+    color *= texture(_Texture, vUvFogAndDilate.xy, -0.3);
 #endif
-    oColor = color * (vColor.a * (1.0 - FogAmount(vUvAndFog.z)));
+    oColor = color * (vColor.a * (1.0 - FogAmount(vUvFogAndDilate.z)));
 #endif
 }

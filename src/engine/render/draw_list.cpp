@@ -9,7 +9,7 @@ namespace engine {
 std::uint32_t DrawList::AddVertices(std::span<const DrawVertex> vertices, const Mat4& toWorld, const Vec4& tint) {
     const auto first = static_cast<std::uint32_t>(_vertices.size());
     for (const DrawVertex& vertex : vertices) {
-        _vertices.push_back({toWorld * Vec4(vertex.position, 1), vertex.uv, vertex.color * tint});
+        _vertices.push_back({toWorld * Vec4(vertex.position, 1), vertex.uv, vertex.color * tint, vertex.dilate});
     }
     return first;
 }

@@ -30,6 +30,7 @@ struct DrawVertex {
     glm::vec3 position{0};
     glm::vec2 uv{0};     ///< (0, 0) is the top left corner of a picture.
     glm::vec4 color{1};  ///< Not premultiplied.
+    float dilate = 0;    ///< Distance fields only: lowers the edge's value by this much, which makes the shape bolder.
 };
 
 enum class Blend { Alpha, Additive };
@@ -55,7 +56,6 @@ struct DrawStyle {
     std::optional<ClipRect> clip;
     glm::vec4 outlineColor{0};  ///< Distance fields only. Fades with the vertex alpha.
     float outlineWidth = 0;     ///< How far below the edge's value the outline reaches: up to 0.5.
-    float dilate = 0;           ///< Lowers the edge's value by this much, which makes the shape bolder.
     bool inWorld = false;       ///< Hidden behind models and faded by fog; otherwise drawn over whatever is there.
 
     bool operator==(const DrawStyle&) const = default;

@@ -127,9 +127,9 @@ void TextBlock::Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, C
             if (quad.kind != kind) continue;
             DrawStyle drawStyle = brush.StyleFor(quad.texture);
             if (kind == Quad::Kind::Letter) drawStyle.shader = DrawShader::DistanceField;
-            drawStyle.dilate = dilate;
-            list.AddQuads(drawStyle, QuadOf({quad.area.min + offset, quad.area.max + offset}, quad.uv, colorOf(quad)),
-                          matrix, tint);
+            auto corners = QuadOf({quad.area.min + offset, quad.area.max + offset}, quad.uv, colorOf(quad));
+            for (DrawVertex& corner : corners) corner.dilate = dilate;
+            list.AddQuads(drawStyle, corners, matrix, tint);
         }
     };
 

@@ -103,6 +103,20 @@ TEST_F(DrawingTest, TheFrameBeforeIsShownOnceAndBeforeTheWindowIsDrawnOn) {
     EXPECT_THAT(middle(), IsNear(BLUE, 0.02f));
 }
 
+TEST(DrawListTest, ALettersOutlineAndFaceShareADrawAndKeepTheirOwnBoldness) {
+    DrawList list;
+    const DrawStyle letters{.shader = DrawShader::DistanceField};
+    std::array<DrawVertex, 4> outline{}, face{};
+    for (DrawVertex& corner : outline) corner.dilate = 0.2f;
+    list.AddQuads(letters, outline, glm::translate(Mat4(1), Vec3(1, 0, 0)));
+    list.AddQuads(letters, face);
+    ASSERT_EQ(list.Batches().size(), 1U);
+    EXPECT_EQ(list.Batches()[0].indexCount, 12U);
+    EXPECT_EQ(list.Vertices()[0].dilate, 0.2f);
+    EXPECT_EQ(list.Vertices()[0].position, Vec3(1, 0, 0));
+    EXPECT_EQ(list.Vertices()[4].dilate, 0.f);
+}
+
 TEST_F(DrawingTest, ShadowsAreTintedAndCanBeSwitchedOff) {
     Spawn("{rotation: [0, 45, 0], components: [Light]}");
     const auto wall = Spawn("components: [{Model: {mesh: {quad: 20}, material: matte}}]")->Get<Model>();

@@ -15,8 +15,7 @@ void ListPainter::Draw(const DrawList::Batch& batch, const Pass& pass) {
 
     pass.ApplyTo(*program);
     if (!style.inWorld) program->Set("uFogRamp", glm::vec4(0));
-    const float edge = 0.5f - style.dilate;
-    program->Set("uEdges", glm::vec4(edge, edge - style.outlineWidth, 0, 0));
+    program->Set("uEdges", glm::vec4(0.5f, 0.5f - style.outlineWidth, 0, 0));
     program->Set("uOutlineColor", style.outlineWidth > 0 ? style.outlineColor : glm::vec4(0));
     if (style.texture) style.texture->Bind(0, Texture::Wrap::Clamp);
 

@@ -7,7 +7,7 @@
 namespace engine::gl {
 namespace {
 
-enum Attribute : GLuint { POSITION, NORMAL, UV, COLOR };
+enum Attribute : GLuint { POSITION, NORMAL, UV, COLOR, DILATE };
 
 void Point(Attribute attribute, int components, GLenum type, GLsizei stride, size_t offset) {
     glEnableVertexAttribArray(attribute);
@@ -42,11 +42,13 @@ void TriangleBuffer::Bind() {
         Point(NORMAL, 3, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, normal));
         Point(UV, 2, GL_FLOAT, sizeof(Vertex), offsetof(Vertex, uv));
         Point(COLOR, 4, GL_UNSIGNED_BYTE, sizeof(Vertex), offsetof(Vertex, color));
+        glDisableVertexAttribArray(DILATE);
     } else {
         Point(POSITION, 3, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, position));
         glDisableVertexAttribArray(NORMAL);
         Point(UV, 2, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, uv));
         Point(COLOR, 4, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, color));
+        Point(DILATE, 1, GL_FLOAT, sizeof(DrawVertex), offsetof(DrawVertex, dilate));
     }
 }
 
