@@ -20,10 +20,7 @@ Vec2 ToScreen(const Window& window, int x, int y) {
 void HandleWindowEvent(Application& application, const SDL_WindowEvent& event) {
     switch (event.event) {
         case SDL_WINDOWEVENT_FOCUS_LOST:
-        case SDL_WINDOWEVENT_MINIMIZED:
-            application.SetPaused(true);
-            Guarded(Graphics::ShowDrawn);
-            break;
+        case SDL_WINDOWEVENT_MINIMIZED: application.SetPaused(true); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
         case SDL_WINDOWEVENT_RESTORED: application.SetPaused(false); break;
         case SDL_WINDOWEVENT_EXPOSED:

@@ -106,6 +106,10 @@ void InstallRender(Application& application) {
     application.On(Phase::Input, FollowWindowSize);
     application.On(Phase::AfterCameras, Model::UpdateVisibility);
     application.On(Phase::Drawing, DrawInTurn);
+    // No frame follows to show the last one.
+    application.onPaused.Add([](bool paused) {
+        if (paused) Graphics::ShowDrawn();
+    });
 }
 
 }  // namespace engine

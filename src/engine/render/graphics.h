@@ -25,7 +25,7 @@ public:
     /// running frame shows what it draws only in the next one.
     static void Redraw();
 
-    /// Shows the last frame drawn, if it hasn't been: for when frames stop running.
+    /// Shows the last frame drawn, if it hasn't been. Pausing the application does.
     static void ShowDrawn();
 
     static bool ShadowsOn();
