@@ -92,6 +92,7 @@ private:
         _session.Relaunch();
         GiveConsent();
         const bool arrived = AwaitStartScreen();
+        Graphics::ShowDrawn();
         Keep("launch_ms", ProcessAgeMilliseconds());
         _session.drawsFrames = false;
         return arrived;
@@ -131,6 +132,7 @@ private:
             _session.Step();
             if (!AwaitStartScreen()) return false;
             _session.App().Frame(true);
+            Graphics::ShowDrawn();
             times.push_back(MillisecondsSince(start));
         }
         Keep("reload_ms", Percentile(times, 0.5));
@@ -153,12 +155,18 @@ private:
         _session.Report(line);
     }
 
+    /// A frame without drawing is timed alone. A drawn one is finished by the driver while the next is prepared, so it
+    /// counts from the end of the frame before, and so do the bot's turns between them.
     std::vector<double> FrameTimes(bool draw, double seconds) {
         _session.drawsFrames = draw;
         Graphics::SetShadowsOn(true);
         _session.Step(WARM_UP_FRAMES);
         std::vector<double> times;
-        _session.afterFrame = [&](double milliseconds) { times.push_back(milliseconds); };
+        auto lastEnd = Stopwatch::now();
+        _session.afterFrame = [&](double milliseconds) {
+            times.push_back(draw ? MillisecondsSince(lastEnd) : milliseconds);
+            lastEnd = Stopwatch::now();
+        };
         std::ignore = _bot.PlayUntil([] { return false; }, seconds);
         _session.afterFrame = {};
         _session.drawsFrames = false;

@@ -30,7 +30,7 @@ struct DrawVertex {
     glm::vec3 position{0};
     glm::vec2 uv{0};     ///< (0, 0) is the top left corner of a picture.
     glm::vec4 color{1};  ///< Not premultiplied.
-    float dilate = 0;    ///< Distance fields only: lowers the edge's value by this much, which makes the shape bolder.
+    float dilate = 0;    ///< Distance fields only: lowers the edge's and the outline's values; the shape grows bolder.
 };
 
 enum class Blend { Alpha, Additive };

@@ -49,6 +49,8 @@ void DrawInTurn() {
     DrawFrame(true);
     // Handed over now, it is drawn while the next frame is prepared.
     glFlush();
+    // A scene that loads at the start of the next frame holds it up: this one is seen meanwhile.
+    if (Scenes::HasWaitingOperations()) Graphics::ShowDrawn();
 }
 
 }  // namespace
@@ -68,7 +70,7 @@ Window* Graphics::GetWindow() {
 }
 
 Picture Graphics::Capture() {
-    Picture picture{DrawFrame(false).PixelSize()};
+    Picture picture{DrawFrame(true).PixelSize()};
     const int width = picture.size.x;
     std::vector<glm::u8vec4> bottomUp(static_cast<size_t>(width) * picture.size.y);
     glReadPixels(0, 0, width, picture.size.y, GL_RGBA, GL_UNSIGNED_BYTE, bottomUp.data());

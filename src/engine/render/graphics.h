@@ -17,7 +17,7 @@ public:
     /// Null while there is none.
     static Window* GetWindow();
 
-    /// Draws the world as it is now, without running a frame.
+    /// Draws the world as it is now, without running a frame; a frame drawn before and not yet shown is shown first.
     static Picture Capture();
     static void Screenshot(const std::filesystem::path& png) { WritePng(Capture(), png); }
 

@@ -111,6 +111,10 @@ void Scenes::RunOperations() {
     }
 }
 
+bool Scenes::HasWaitingOperations() {
+    return !list->requests.empty();
+}
+
 void Scenes::LoadNow(const std::string& name, LoadMode mode) {
     // Read first: a broken file leaves the running scenes as they are.
     const Ref<Template> source = Assets::Load<Template>("scenes/" + name);

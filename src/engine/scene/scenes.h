@@ -78,6 +78,8 @@ public:
     static Ref<Object> FindNamed(std::string_view name, Inactive inactive = Inactive::Skip);
     static Ref<Object> FindTagged(std::string_view tag, Inactive inactive = Inactive::Skip);
     static void Walk(Inactive inactive, const std::function<bool(Object&)>& visit);
+    /// Whether loads or unloads wait for the start of the next frame.
+    static bool HasWaitingOperations();
 
 private:
     friend class Application;

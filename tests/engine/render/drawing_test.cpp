@@ -92,15 +92,25 @@ TEST_F(DrawingTest, TheFrameBeforeIsShownOnceAndBeforeTheWindowIsDrawnOn) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(bound));
         return Vec3(pixel) / 255.f;
     };
-    FramePainter painter;
-    camera->color = {1, 0, 0};
-    painter.Draw(window);
-    camera->color = {0, 0, 1};
-    std::vector<Vec3> shown;
-    painter.Draw(window, [&] { shown.push_back(middle()); });
-    ASSERT_EQ(shown.size(), 1U);
-    EXPECT_THAT(shown[0], IsNear(RED, 0.02f));
-    EXPECT_THAT(middle(), IsNear(BLUE, 0.02f));
+    // Once a camera covers the window, and once only an overlay does.
+    const auto backdrop = Object::Create("Canvas")->Add<Backdrop>();
+    for (const bool overlay : {false, true}) {
+        camera->background = overlay ? Background::Nothing : Background::Color;
+        backdrop->Owner().SetActive(overlay);
+        const auto paint = [&](Vec3 color) {
+            camera->color = {color.r, color.g, color.b};
+            backdrop->tint = Vec4(color, 1);
+        };
+        FramePainter painter;
+        paint(RED);
+        painter.Draw(window);
+        paint(BLUE);
+        std::vector<Vec3> shown;
+        painter.Draw(window, [&] { shown.push_back(middle()); });
+        ASSERT_EQ(shown.size(), 1U) << overlay;
+        EXPECT_THAT(shown[0], IsNear(RED, 0.02f)) << overlay;
+        EXPECT_THAT(middle(), IsNear(BLUE, 0.02f)) << overlay;
+    }
 }
 
 TEST(DrawListTest, ALettersOutlineAndFaceShareADrawAndKeepTheirOwnBoldness) {
