@@ -87,7 +87,8 @@ void Graphics::Redraw() {
 }
 
 void Graphics::ShowDrawn() {
-    if (state->window && std::exchange(state->unshown, false)) state->window->Present();
+    std::optional<Window>& window = state->window;
+    if (window && std::exchange(state->unshown, false)) window->Present();
 }
 
 bool Graphics::ShadowsOn() {
