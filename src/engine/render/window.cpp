@@ -110,6 +110,7 @@ glm::ivec2 Window::PixelSize() const {
 }
 
 void Window::Present() {
+    ++_framesShown;
     if (_hidden) {
         glFinish();
     } else {

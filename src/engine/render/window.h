@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -29,6 +30,8 @@ public:
     glm::ivec2 PixelSize() const;
     /// Shows what was drawn, and returns when drawing has finished.
     void Present();
+    /// How many frames `Present` has shown.
+    std::int64_t FramesShown() const { return _framesShown; }
     /// Whether `Present` waits for the display's refresh; if not, the main loop has to keep the pace.
     bool IsSynchronised() const { return _synchronised; }
     /// Waits for so many refreshes of the display in each `Present`; 0 waits for none. A hidden window never waits.
@@ -52,6 +55,7 @@ private:
     bool _synchronised = false;
     bool _software = false;
     int _swapInterval = 1;
+    std::int64_t _framesShown = 0;
 };
 
 }  // namespace engine

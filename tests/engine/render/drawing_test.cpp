@@ -113,6 +113,24 @@ TEST_F(DrawingTest, TheFrameBeforeIsShownOnceAndBeforeTheWindowIsDrawnOn) {
     }
 }
 
+TEST_F(DrawingTest, ARunningFrameIsShownByTheNextOrWhenTheGamePauses) {
+    App().Frame(true);
+    const Window& window = *Graphics::GetWindow();
+    const auto shownSince = [&, before = window.FramesShown()] { return window.FramesShown() - before; };
+    App().Frame(true);
+    EXPECT_EQ(shownSince(), 1) << "the second shows the first";
+    App().SetPaused(true);
+    EXPECT_EQ(shownSince(), 2) << "no frame follows to show the second";
+    App().SetPaused(true);
+    EXPECT_EQ(shownSince(), 2);
+    Graphics::Redraw();
+    EXPECT_EQ(shownSince(), 3);
+    App().SetPaused(false);
+    App().Frame(true);
+    App().SetPaused(true);
+    EXPECT_EQ(shownSince(), 4) << "what Redraw showed is not shown again";
+}
+
 TEST(DrawListTest, ALettersOutlineAndFaceShareADrawAndKeepTheirOwnBoldness) {
     DrawList list;
     const DrawStyle letters{.shader = DrawShader::DistanceField};
