@@ -79,6 +79,7 @@ TEST_F(BossBattleTest, TheThirdLevelEndsInABattleWhoseFirstWinIsMultipliedForFre
     EXPECT_LE(enemyHealth, 144);
     EXPECT_TRUE(IsShown("Battle/Gauge/Menu"));
     EXPECT_FALSE(IsShown("Battle/Aim/Sight"));
+    EXPECT_FALSE(IsShown("Battle/Head/Player/Damage") || IsShown("Battle/Head/Enemy/Damage")) << "a boss sets none";
 
     // The best sector takes 34 percent, and 6 more on an easy level.
     ASSERT_TRUE(bot.PlayUntil([] { return Battle().Player().GetHP() < 120; }));

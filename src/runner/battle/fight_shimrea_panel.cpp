@@ -36,11 +36,17 @@ void FightShimreaPanel::UpdateEnemyFightHp(int enemyHp) {
 }
 
 void FightShimreaPanel::UpdatePlayerDamageFight(int damage) {
-    _playerDamage->SetNumber(damage);
+    ShowDamage(*_playerDamage, damage);
 }
 
 void FightShimreaPanel::UpdateEnemyDamageFight(int damage) {
-    _enemyDamage->SetNumber(damage);
+    ShowDamage(*_enemyDamage, damage);
+}
+
+// The label waits hidden until a battle gives it a value: the boss battle gives none.
+void FightShimreaPanel::ShowDamage(Text& label, int damage) {
+    label.SetNumber(damage);
+    label.Owner().SetActive(true);
 }
 
 void FightShimreaPanel::Bar::Show(int hitPoints, const Ref<Image>& fill, Text& number) {

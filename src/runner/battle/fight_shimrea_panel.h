@@ -48,6 +48,7 @@ private:
     void Created() override { *_instance = this; }
     void BeforeFirstFrame() override;
     void SkinPlayer();
+    static void ShowDamage(engine::Text& label, int damage);
     void ShowPortrait(const std::string& skinId, const engine::Ref<engine::Image>& portrait) const;
 
     static inline engine::PerRun<engine::Ref<FightShimreaPanel>> _instance;
