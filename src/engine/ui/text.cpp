@@ -79,6 +79,9 @@ int Text::LineCount() const {
 bool Text::Overflows() const {
     return Block().Overflows();
 }
+Area Text::LinesArea() const {
+    return Block().LinesArea();
+}
 bool Text::HasAllGlyphs() const {
     return Block().HasAllGlyphs();
 }

@@ -50,6 +50,8 @@ public:
     int LineCount() const;
     /// Whether it spills out of its rect even at its smallest.
     bool Overflows() const;
+    /// The part of its rect that its lines take, in the rect's own space: what a neighbour must keep clear of.
+    Area LinesArea() const;
     /// Whether its font and the fallbacks have every character.
     bool HasAllGlyphs() const;
 

@@ -79,6 +79,13 @@ bool TextBlock::FitsAt(float fontSize) const {
     return IsInsideFrame(EmsOf(lines) * fontSize) && std::ranges::none_of(lines, &ShapedText::Line::splitsWord);
 }
 
+Area TextBlock::LinesArea() const {
+    const Area& area = _frame.area;
+    const Vec2 size = EmsOf(_lines) * _fontSize;
+    const Vec2 min = area.min + (area.Size() - size) * PointOf(_frame.align);
+    return {min, min + size};
+}
+
 void TextBlock::BuildQuads(const SpriteSet& sprites) {
     std::vector<Quad>& quads = _quads.emplace();
     const Area& area = _frame.area;

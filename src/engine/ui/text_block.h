@@ -29,6 +29,8 @@ public:
     int LineCount() const { return static_cast<int>(_lines.size()); }
     Vec2 SizeAt(float fontSize) const { return EmsOf(WrapAt(fontSize)) * fontSize; }
     bool Overflows() const { return !IsInsideFrame(SizeAt(_fontSize)); }
+    /// Where its lines lie in the frame's area, placed by its alignment.
+    Area LinesArea() const;
     bool HasAllGlyphs() const { return _shaped.MissingCharacters() == 0; }
 
     void Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style,

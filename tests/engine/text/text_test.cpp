@@ -64,6 +64,25 @@ TEST_F(TextTest, ShrinksJustEnoughAndKeepsWordsWhole) {
     EXPECT_TRUE(text->Overflows());
 }
 
+// The rect is 300 by 200, centred on its object.
+TEST_F(TextTest, ItsLinesLieWhereItsAlignmentPutsThem) {
+    struct Case {
+        const char* align;
+        float left;
+    };
+    for (const Case& each : {Case{"Left", -150}, Case{"Center", -40}, Case{"Right", 70}}) {
+        const auto text = Label(fmt::format("{{text: Hello, size: 100, align: {}}}", each.align));
+        text->SetFontSize(80 / WidthOf("Hello"));
+        const Area lines = text->LinesArea();
+        EXPECT_NEAR(lines.min.x, each.left, 0.5f) << each.align;
+        EXPECT_NEAR(lines.Size().x, 80, 0.5f) << each.align;
+        EXPECT_NEAR(lines.Center().y, 0, 0.5f) << each.align;
+    }
+    const auto shrunk = Label("{text: Einstellungen, size: 80}");
+    EXPECT_NEAR(shrunk->LinesArea().Size().x, 300, 4) << "at the size that it fits at";
+    EXPECT_EQ(Label("{text: ''}")->LinesArea().Size(), Vec2(0, 0));
+}
+
 TEST_F(TextTest, FollowsTheFallbacksOfItsFont) {
     const auto text = Label("{text: ไทย}");
     EXPECT_TRUE(text->HasAllGlyphs());
