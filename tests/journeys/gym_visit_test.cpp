@@ -155,4 +155,28 @@ TEST_F(GymVisitJourney, TheWallsKeepHerInAndALightTouchDoesNotWalk) {
     }
 }
 
+TEST_F(GymVisitJourney, WhatSheCarriesStandsAboveHerHeadAllTheWayToTheCooler) {
+    EnterWith(3);
+    const Object& avatar = GymVisitor::Avatar()->Owner();
+    const auto carried = [&](std::string_view path) {
+        const Ref<Object> found = avatar.Find(path);
+        return found && found->IsActiveInHierarchy() ? found : nullptr;
+    };
+    EXPECT_FALSE(carried("Carried")) << "nothing while her hands are empty";
+    ASSERT_TRUE(gym.FetchBottles());
+    const Vec3 fridge = Scenes::Find<Fridge>()->Get<Collider>()->WorldBounds().Center();
+    const Vec3 cooler = Scenes::Find<WaterMachine>()->Get<Collider>()->WorldBounds().Center();
+    ASSERT_TRUE(gym.WalkTo(glm::mix(fridge, cooler, 0.5f) * Vec3(1, 0, 1)));
+
+    ASSERT_TRUE(carried("Carried/Count/Label"));
+    EXPECT_EQ(carried("Carried/Count/Label")->Get<Text>()->GetText(), std::to_string(GymVisitor::BottlesCarried()));
+    EXPECT_TRUE(carried("Carried/Max")) << "her hands are full";
+    const Vec3 over = carried("Carried")->Position() - avatar.Position();
+    EXPECT_NEAR(glm::length(Vec2(over.x, over.z)), 0, 0.01f);
+    EXPECT_GT(over.y, 2) << "above her head";
+
+    ASSERT_TRUE(gym.DeliverBottles());
+    EXPECT_FALSE(carried("Carried/Count")) << "gone with the bottles";
+}
+
 }  // namespace

@@ -184,6 +184,7 @@ void PlayerMetaController::BottlesReady(Object& first) {
     _inventoryMeta->OnTakeBottle.Add(this, &PlayerMetaController::InventoryMeta_OnTakeBottle);
     _inventoryMeta->OnFullInventory.Add(this, &PlayerMetaController::InventoryMeta_OnFullInventory);
     _playerView->UpdateUI(std::to_string(_inventoryMeta->GetBottlesCount()));
+    _playerView->ShowCarried(_inventoryMeta->GetBottlesCount() > 0);
     ShowWhetherHandsAreFull();
 }
 
@@ -191,6 +192,7 @@ void PlayerMetaController::InventoryMeta_OnTakeBottle(InventoryMeta::OnInventory
     const bool carries = change.Bottle > 0;
     const bool stands = _playerMetaState == AnimationState::Idle_Bottle || _playerMetaState == AnimationState::Idle;
     _playerView->UpdateUI(std::to_string(change.Bottle));
+    _playerView->ShowCarried(carries);
     if (carries) AudioManager::PlayOneShot("WATER_BOTTLE_TAKE");
     _currentIdleState = carries ? AnimationState::Idle_Bottle : AnimationState::Idle;
     _currentRunState = carries ? AnimationState::Run_Bottle : AnimationState::Run;

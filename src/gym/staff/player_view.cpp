@@ -6,6 +6,7 @@ using namespace engine;
 
 void PlayerView::Describe(Fields<PlayerView>& fields) {
     fields.Add("_bottleCountText", &PlayerView::_bottleCountText)
+        .Add("_carried", &PlayerView::_carried)
         .Add("_progreesBar", &PlayerView::_progreesBar)
         .Add("_progreesBarAdministration", &PlayerView::_progreesBarAdministration)
         .Add("_maxBar", &PlayerView::_maxBar)

@@ -11,6 +11,8 @@ public:
     static void Describe(engine::Fields<PlayerView>& fields);
 
     void UpdateUI(std::string bottleCount);
+    /// The count and the full-hands marker, which go with her while she carries.
+    void ShowCarried(bool isCarrying) { SetShown(_carried, isCarrying); }
     void ShowMaxBar() { SetShown(_maxBar, true); }
     void HideMaxBar() { SetShown(_maxBar, false); }
     void ShowProgressBar() { SetShown(_progreesBar, true); }
@@ -24,6 +26,7 @@ private:
     void BeforeFirstFrame() override;
 
     engine::Ref<engine::Text> _bottleCountText;  ///< Optional.
+    engine::Ref<engine::Object> _carried;        ///< Holds the count and the full-hands marker. Optional.
     engine::Ref<engine::Object> _progreesBar;    ///< Of the next bottle.
     engine::Ref<engine::Object> _progreesBarAdministration;
     engine::Ref<engine::Object> _maxBar;  ///< Says that her hands are full.
