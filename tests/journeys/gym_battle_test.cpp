@@ -4,6 +4,7 @@
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
 #include "foundation/saves/serializer.h"
+#include "foundation/settings/name_enemy.h"
 #include "gym/battles/arena_board.h"
 #include "gym/battles/arena_rating_panel.h"
 #include "gym/battles/battle_panel.h"
@@ -17,6 +18,7 @@
 #include "platform/desktop/desktop_mediation.h"
 #include "platform/services.h"
 #include "runner/battle/fight_shimrea_mini_game_system.h"
+#include "runner/battle/fight_shimrea_panel.h"
 #include "runner/levels/level_manager.h"
 #include "support/gym_test.h"
 #include "support/journal_reader.h"
@@ -41,7 +43,62 @@ protected:
     }
 
     static int Energy() { return Scenes::Find<EnergyCounter>()->GetEnergy(); }
+    /// Empty for a text of the battle screen's fighter cards that is hidden.
+    static std::string CardText(std::string_view path) {
+        const Ref<Object> found = FightShimreaPanel::Instance()->Owner().Find("Head")->Find(path);
+        return found && found->IsActiveInHierarchy() ? found->Get<Text>()->GetText() : "";
+    }
     static Ref<BattlePanel> Offer() { return Scenes::Find<BattlePanel>(); }
+
+    /// Opens the offer as it is with this much energy, and lets it settle.
+    void OpenOfferWithEnergy(int energy) {
+        Launch();
+        EnterWithEnergy(energy);
+        ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
+        ASSERT_TRUE(RunUntil([] { return Offer()->CurretnState() == "Show"; }));
+        RunFor(1);
+    }
+
+    /// Every text shown on the offer's card, in every language, with each name that an opponent may have and each
+    /// word for how hard she is: no two may touch, and none may spill out of its place. One example of each fault.
+    static std::map<std::string, std::string> WordsThatTouch() {
+        constexpr float LEAST_GAP = 4;
+        const Ref<Object> card = Offer()->Owner().Find("Card");
+        Text& name = *card->Find("Enemy/Name")->Get<Text>();
+        Text& difficulty = *card->Find("Offer/Difficulty")->Get<Text>();
+        const auto onScreen = [](const Text& text) {
+            const Vec2 a = text.GetRect().ToScreen(text.LinesArea().min);
+            const Vec2 b = text.GetRect().ToScreen(text.LinesArea().max);
+            return Area{glm::min(a, b) - LEAST_GAP / 2, glm::max(a, b) + LEAST_GAP / 2};
+        };
+        const auto touch = [](const Area& a, const Area& b) {
+            return a.min.x < b.max.x && b.min.x < a.max.x && a.min.y < b.max.y && b.min.y < a.max.y;
+        };
+        std::map<std::string, std::string> faults;
+        for (const Language& language : Localization::Languages()) {
+            Localization::SetLanguage(language.name);
+            for (const char* word : {"arena.easy", "arena.normal", "arena.hard"}) {
+                difficulty.SetTerm(LocalizedString(word));
+                for (const std::string& each : GameHandleMeta::Instance()->NameConfig()->NameEnemyList()) {
+                    name.SetText(each);
+                    std::vector<Ref<Text>> shown;
+                    for (const Ref<Text>& text : card->GetAllInChildren<Text>()) {
+                        if (!text->GetText().empty()) shown.push_back(text);
+                    }
+                    for (size_t i = 0; i < shown.size(); ++i) {
+                        const std::string one = language.name + " " + shown[i]->Owner().Path();
+                        if (shown[i]->Overflows()) faults.try_emplace(one + " spills", shown[i]->GetText());
+                        for (size_t j = i + 1; j < shown.size(); ++j) {
+                            if (!touch(onScreen(*shown[i]), onScreen(*shown[j]))) continue;
+                            faults.try_emplace(one + " and " + shown[j]->Owner().Path(),
+                                               shown[i]->GetText() + " | " + shown[j]->GetText());
+                        }
+                    }
+                }
+            }
+        }
+        return faults;
+    }
 
     static std::optional<InfoHeroData> PlayerOnBoard() {
         const auto board = Serializer::Load<ArenaRatingData>(ArenaRatingPanel::ARENA_SAVE);
@@ -109,7 +166,7 @@ TEST_F(GymBattleJourney, ShortOfEnergyTheOfferCountsDownAndAVideoFillsExactlyThe
     EXPECT_EQ(saved->NameEnemy, Offer()->Offer().NameEnemy);
     EXPECT_NE(saved->SkinEnemy, Saves::SelectedStoreItem.Value());
     EXPECT_EQ(TextAt("Screen/BattleOffer/Card/Enemy/Health/Value"), std::to_string(saved->HealthEnemy));
-    EXPECT_FALSE(TextAt("Screen/BattleOffer/Card/Difficulty").empty());
+    EXPECT_FALSE(TextAt("Screen/BattleOffer/Card/Offer/Difficulty").empty());
 }
 
 TEST_F(GymBattleJourney, EnergyThatCameBackDuringTheVideoIsKept) {
@@ -172,6 +229,13 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
         ASSERT_TRUE(RunUntil([&] { return Scenes::WithIndex(static_cast<int>(SceneName::Location)) == nullptr; }));
         ASSERT_TRUE(RunUntil([] { return Scenes::Find<FightShimreaMiniGameSystem>() != nullptr; }));
         EXPECT_TRUE(Scenes::Find<FightShimreaMiniGameSystem>()->GetScene()->Name() == each.scene);
+        ASSERT_TRUE(bot.PlayUntil([] {
+            const Ref<FightShimreaPanel> screen = FightShimreaPanel::Instance();
+            return screen && screen->Owner().IsActiveInHierarchy();
+        }));
+        const int enemyDamage = Scenes::Find<FightShimreaMiniGameSystem>()->Opponent().DamageEnemy;
+        EXPECT_EQ(CardText("Player/Damage"), "32") << "her base damage on her card";
+        EXPECT_EQ(CardText("Enemy/Damage"), std::to_string(enemyDamage));
         ASSERT_TRUE(gym.FinishBattle());
 
         const int earned = Saves::SoftCurrency.Value() - coins;
@@ -330,6 +394,14 @@ TEST_F(GymBattleJourney, PressingStartOrContinueTwiceCountsOnce) {
     ASSERT_TRUE(RunUntil([] { return GymVisitor::Avatar() != nullptr; }));
     RunFor(1);
     EXPECT_EQ(Scenes::FindAll<GameHandleMeta>().size(), 1u);
+}
+
+TEST_F(GymBattleJourney, NoWordOnTheOfferTouchesAnotherWhateverTheNameAndTheLanguage) {
+    for (const int energy : {40, 4}) {
+        SCOPED_TRACE(energy);
+        OpenOfferWithEnergy(energy);
+        EXPECT_THAT(WordsThatTouch(), testing::IsEmpty());
+    }
 }
 
 }  // namespace
