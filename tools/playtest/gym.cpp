@@ -10,6 +10,7 @@
 #include "gym/simulation/bunch_of_money_storage.h"
 #include "gym/simulation/game_handle_meta.h"
 #include "gym/staff/au_pair.h"
+#include "gym/staff/fridge.h"
 #include "gym/staff/hero_stations.h"
 #include "gym/staff/hire_zone.h"
 #include "gym/staff/player_meta_controller.h"
@@ -32,6 +33,8 @@ constexpr double SECONDS_OF_SAVING = 120;
 /// Longer than a pause of the supply and the walk from the street together.
 constexpr double STALL_SECONDS = 60;
 constexpr double IDLE_SECONDS = 3;
+/// For the tutorial's camera, which shows the cooler with her first bottle, to come back to her.
+constexpr double CAMERA_BACK_SECONDS = 2;
 /// The dearest battle of the list.
 constexpr int ENERGY_FOR_ANY_BATTLE = 20;
 /// Enough for the panel to slide in, or for a video and its reward.
@@ -183,7 +186,20 @@ private:
         return _session.bot.PlayUntil([this, end = Now() + IDLE_SECONDS] { return Now() >= end; });
     }
 
-    bool Carry() { return _gym.FetchBottles() && _gym.DeliverBottles(); }
+    bool Carry() { return _gym.FetchBottles() && ShowFirstBottlesOnTheWay() && _gym.DeliverBottles(); }
+
+    /// Pictures of her first armful: at the fridge, and halfway from there to the cooler.
+    bool ShowFirstBottlesOnTheWay() {
+        if (!_session.TakesShots() || _isCarryShown) return true;
+        _isCarryShown = true;
+        _session.RunFor(CAMERA_BACK_SECONDS);
+        _session.Shot("gym_hands_full");
+        const auto middleOf = [](const Component& zone) { return zone.Get<Collider>()->WorldBounds().Center(); };
+        const Vec3 halfway = (middleOf(*Scenes::Find<Fridge>()) + middleOf(*Scenes::Find<WaterMachine>())) * 0.5f;
+        if (!_gym.WalkTo(halfway * Vec3(1, 0, 1))) return false;
+        _session.Shot("gym_carrying");
+        return true;
+    }
 
     /// Once the zone is open, whenever there is energy for a battle and none has been fought for a while.
     bool IsBattleDue() const {
@@ -255,6 +271,7 @@ private:
     double _lastBuild = _start;
     double _lastBattle = _start;
     int _builds = 0;
+    bool _isCarryShown = false;
     int _battlesWon = 0;
     int _battlesLost = 0;
 };
