@@ -1,5 +1,7 @@
 #include "gym/battles/arena_board.h"
 
+#include <map>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -42,15 +44,29 @@ protected:
     }
 
     /// Opens the board in the gym on a board saved a moment ago.
-    Ref<ArenaRatingPanel> Show(const std::vector<InfoHeroData>& heroes) {
+    Ref<ArenaRatingPanel> Show(const std::vector<InfoHeroData>& heroes, double secondsAway = 0) {
+        Saves::UnaccountedPoints.SetValue(0);
+        Serializer::Save(
+            ArenaRatingPanel::ARENA_SAVE,
+            ArenaRatingData{.LastSaveDashboard = AddSeconds(Time::Wall(), -secondsAway), .InfoHeroDatas = heroes});
+        return Reopen();
+    }
+
+    Ref<ArenaRatingPanel> Reopen() {
         LocationEvents::OnClosePanelLocation();
         Step();
-        Saves::UnaccountedPoints.SetValue(0);
-        Serializer::Save(ArenaRatingPanel::ARENA_SAVE,
-                         ArenaRatingData{.LastSaveDashboard = Time::Wall(), .InfoHeroDatas = heroes});
         LocationEvents::OnOpenPanelLocation(PanelLocation::Raiting);
         Step(2);
         return Scenes::Find<ArenaRatingPanel>();
+    }
+
+    /// The points of each entry in view.
+    static std::map<std::string, int> PointsShown() {
+        std::map<std::string, int> shown;
+        for (const auto& row : Scenes::FindAll<InfoHeroDashboardPanel>()) {
+            if (!row->IsRanking() && !row->GetName().empty()) shown[row->GetName()] = row->Points();
+        }
+        return shown;
     }
 
     bool complete = false;
@@ -158,6 +174,25 @@ TEST_F(ArenaBoardJourney, HerRowLandsOnItsNewPlaceWithItsNewRankAllOverAFullBoar
 
         const std::vector<int> after = PlacesInView(*board);
         for (std::size_t each = 1; each < after.size(); ++each) EXPECT_EQ(after[each], after[each - 1] + 1);
+    }
+}
+
+TEST_F(ArenaBoardJourney, TheGamesHerRivalsPlayedWhileSheWasAwayAreKept) {
+    Show(FullBoard(20), 2 * 3600);
+    const std::map<std::string, int> played = PointsShown();
+    ASSERT_EQ(played.size(), 20u);
+    int changed = 0;
+    for (const InfoHeroData& hero : FullBoard(20)) {
+        if (played.contains(hero.NameHero) && played.at(hero.NameHero) != hero.Point) ++changed;
+    }
+    EXPECT_GT(changed, 5) << "they played";
+
+    Reopen();
+    EXPECT_EQ(PointsShown(), played) << "and the board shows their games again, without playing them twice";
+    const auto saved = Serializer::Load<ArenaRatingData>(ArenaRatingPanel::ARENA_SAVE);
+    ASSERT_TRUE(saved);
+    for (const InfoHeroData& hero : saved->InfoHeroDatas) {
+        if (played.contains(hero.NameHero)) EXPECT_EQ(hero.Point, played.at(hero.NameHero)) << hero.NameHero;
     }
 }
 
