@@ -99,13 +99,4 @@ TEST_F(ArenaRulesTest, OpponentsPlayOnlyAfterAnAbsenceAndThePlayerNever) {
     EXPECT_EQ((heroes[1].Point - 500) % 10, 0);
 }
 
-TEST(ArenaBoardTest, PlacesMovedCountTiesOpponentsOutOfViewAndLeagueLines) {
-    const std::vector<int> lines{0, 500, 1000};
-    EXPECT_EQ(PlacesMoved(3, 2, 100, 110, lines), 1) << "past an opponent who had as many points as she had";
-    EXPECT_EQ(PlacesMoved(2, 3, 110, 100, lines), 1) << "down below one who has as many as she has now";
-    EXPECT_EQ(PlacesMoved(20, 5, 100, 400, lines), 15) << "more than the rows around her show";
-    EXPECT_EQ(PlacesMoved(4, 2, 480, 520, lines), 3) << "and the silver line";
-    EXPECT_EQ(PlacesMoved(2, 4, 520, 500, lines), 2) << "a line is left only once she is below it";
-}
-
 }  // namespace

@@ -1,5 +1,4 @@
 #include <fstream>
-#include <map>
 
 #include "engine/storage/data_folder.h"
 #include "engine/ui/text.h"
@@ -268,35 +267,45 @@ TEST_F(GymBattleJourney, BothScenesAreWonAndLostWithTheHerosStats) {
     }
 }
 
-TEST_F(GymBattleJourney, AWinThatPassesAnOpponentMovesHerRowUpTheBoard) {
-    Serializer::Save(
-        ArenaRatingPanel::ARENA_SAVE,
-        ArenaRatingData{.LastSaveDashboard = Time::Wall(),
-                        .InfoHeroDatas = {{"Roxy", 110, "Enemy_1"}, {"PLAYER", 100, ""}, {"Dot", 50, ""}}});
+TEST_F(GymBattleJourney, AWinThatPassesOpponentsMovesHerRowUpTheBoardAndLetsItBeRead) {
+    // A full board, its rivals closer together than any win, and her the twentieth of thirty.
+    std::vector<InfoHeroData> heroes;
+    for (int rival = 0; rival < 29; ++rival) {
+        if (rival == 19) heroes.push_back({"PLAYER", 1000, ""});
+        heroes.push_back({"Rival" + std::to_string(rival), 1185 - rival * 10, "Enemy_1"});
+    }
+    Serializer::Save(ArenaRatingPanel::ARENA_SAVE,
+                     ArenaRatingData{.LastSaveDashboard = Time::Wall(), .InfoHeroDatas = heroes});
     EnterWithEnergy(40);
     ASSERT_TRUE(gym.WalkInto(*Scenes::Find<BattleInfoTrigger>()));
     ASSERT_TRUE(RunUntil([] { return Shown("Screen/BattleOffer/Card/Offer") != nullptr; }));
     ASSERT_TRUE(gym.Tap("Fight"));
+    ASSERT_TRUE(bot.PlayUntil([] { return Scenes::Find<MiniGameWin>() && Scenes::Find<ArenaRatingPanel>(); }, 240));
 
-    const auto text = [](const Object& row, std::string_view path) { return row.Find(path)->Get<Text>()->GetText(); };
-    const auto places = [&] {
-        std::map<std::string, std::string> shown;
-        for (const auto& row : Scenes::FindAll<InfoHeroDashboardPanel>()) {
-            // The floating row, which carries her old row's content while it moves, has no name of its own.
-            if (!row->GetName().empty() && row->Owner().Find("Info/Place"))
-                shown[row->GetName()] = text(row->Owner(), "Info/Place");
-        }
-        return shown;
-    };
-    // The gate that follows hides the board as soon as her row has settled.
-    const std::map<std::string, std::string> settled{{"COPY", "#1"}, {"Roxy", "#2"}, {"Dot", "#3"}};
-    ASSERT_TRUE(bot.PlayUntil([&] { return places() == settled; }, 240)) << "her row gives way to a copy at her place";
-    const Ref<ArenaRatingPanel> board = Scenes::Find<ArenaRatingPanel>();
-    EXPECT_EQ(board->CurrentIndexPlayer(), 0);
-    EXPECT_EQ(board->CurrentPointPlayer(), 100 + Saves::UnaccountedPoints.Value());
-    EXPECT_EQ(text(*board->Owner().Find("View/Floating/Row"), "Info/Moved"), "+1") << "one place gained";
     const Ref<Object> win = Scenes::Find<MiniGameWin>()->Owner();
-    EXPECT_TRUE(RunUntil([&] { return win->Find("Gate")->IsActive() && !win->Find("Board")->IsActive(); }, 3));
+    const Ref<Object> floating = win->Find("Board/View/Floating");
+    const auto place = [&] { return floating->Find("Row/Info/Place")->Get<Text>()->GetText(); };
+    // Each win passes two rivals at least: she reads #18 or better once her row has moved.
+    ASSERT_TRUE(RunUntil([&] { return place().starts_with('#') && place() != "#20"; }, 10));
+    const Ref<ArenaRatingPanel> board = Scenes::Find<ArenaRatingPanel>();
+    EXPECT_LE(board->CurrentIndexPlayer() + 1, 18);
+    EXPECT_EQ(place(), "#" + std::to_string(board->CurrentIndexPlayer() + 1));
+    EXPECT_EQ(board->CurrentPointPlayer(), 1000 + Saves::UnaccountedPoints.Value());
+    EXPECT_EQ(floating->Find("Row/Info/Moved")->Get<Text>()->GetText(),
+              "+" + std::to_string(19 - board->CurrentIndexPlayer()));
+
+    // Her row comes to rest, and stays a while in view before the prize takes the board's place.
+    Vec2 last = floating->Get<Rect>()->ScreenCenter();
+    float stillSince = Time::Now();
+    while (win->Find("Board")->IsActive()) {
+        ASSERT_LT(Time::Now() - stillSince, 10);
+        Step();
+        const Vec2 now = floating->Get<Rect>()->ScreenCenter();
+        if (glm::distance(now, last) > 0.5f) stillSince = Time::Now();
+        last = now;
+    }
+    EXPECT_GE(Time::Now() - stillSince, 1);
+    EXPECT_TRUE(win->Find("Gate")->IsActive());
 }
 
 TEST_F(GymBattleJourney, PointsCountOnceAcrossARelaunch) {

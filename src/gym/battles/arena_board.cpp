@@ -60,10 +60,6 @@ int IndexOfPlayer(const std::vector<InfoHeroData>& heroes, const std::string& na
     return player == heroes.end() ? -1 : static_cast<int>(player - heroes.begin());
 }
 
-int PlacesMoved(int indexBefore, int indexAfter, int pointsBefore, int pointsAfter,
-                const std::vector<int>& leagueLines) {
-    const int low = std::min(pointsBefore, pointsAfter);
-    const int high = std::max(pointsBefore, pointsAfter);
-    const auto crossed = std::ranges::count_if(leagueLines, [&](int line) { return low < line && line <= high; });
-    return std::abs(indexAfter - indexBefore) + static_cast<int>(crossed);
+int PlacesMoved(int indexBefore, int indexAfter) {
+    return std::abs(indexAfter - indexBefore);
 }

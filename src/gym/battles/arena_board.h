@@ -45,7 +45,5 @@ int GamesWhileAway(const ArenaConfig& config, double secondsAway);
 void Recalculation(std::vector<InfoHeroData>& heroes, const ArenaConfig& config, int countPlayGames, bool isOnlyWin);
 /// The index of the player's entry, or -1.
 int IndexOfPlayer(const std::vector<InfoHeroData>& heroes, const std::string& namePlayer);
-/// The places that a change of points moved the player by: the entries passed, wherever they stand on the board, and
-/// each league line crossed, since the board's ranks count those lines too.
-int PlacesMoved(int indexBefore, int indexAfter, int pointsBefore, int pointsAfter,
-                const std::vector<int>& leagueLines);
+/// The places that a change of points moved the player by: the entries passed, wherever they stand on the board.
+int PlacesMoved(int indexBefore, int indexAfter);

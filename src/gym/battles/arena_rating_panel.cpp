@@ -26,17 +26,6 @@ constexpr float NEAR_ENOUGH = 3;
 /// The share of the way that the list scrolls in a frame.
 constexpr float SCROLL_STEP = 0.1f;
 
-/// The height of the moving row for a place counted as the caller does.
-float HeightFor(Vec4 heights, int place, int first) {
-    switch (place - first) {
-        case 0: return heights.x;
-        case 1: return heights.y;
-        case 2: return heights.z;
-        case 3: return heights.w;
-        default: return heights.z;
-    }
-}
-
 }  // namespace
 
 void InfoHeroDashboardPanel::Describe(Fields<InfoHeroDashboardPanel>& fields) {
@@ -131,7 +120,17 @@ void InfoHeroDashboardPanel::DeletePanelInfo() {
 
 void InfoHeroDashboardPanel::SetParam(InfoHeroDashboardPanel& other) {
     other._infoPanel->SetParent(&Owner(), Keep::LocalPose);
+    // What it shows is now this row's to change: its place, above all, once it has moved.
     _infoPanel = other._infoPanel;
+    _panelhero = other._panelhero;
+    _cupHero = other._cupHero;
+    _arrow = other._arrow;
+    _pointsText = other._pointsText;
+    _nameText = other._nameText;
+    _numberDashboard = other._numberDashboard;
+    _numberPositionAdd = other._numberPositionAdd;
+    _imgHero = other._imgHero;
+    _circleHero = other._circleHero;
 }
 
 void InfoHeroDashboardPanel::ShowPoints() {
@@ -192,9 +191,10 @@ void ArenaRatingPanel::Enabled() {
 
 void ArenaRatingPanel::Update() {
     if (!_isSmooth) return;
-    const float target = PlayerContentHeight();
+    const float target = _scrollTarget;
     const float height = _content->AnchoredPosition().y;
-    if (std::abs(height - target) < NEAR_ENOUGH) {
+    // Her row is read once both it and the list beneath it are still.
+    if (std::abs(height - target) < NEAR_ENOUGH && !_anchorMove.IsRunning()) {
         _isSmooth = false;
         FunctionTimer::Create(GetScene(),
                               WhileAlive(*this,
@@ -314,44 +314,59 @@ void ArenaRatingPanel::SortHeroesDashboard() {
     };
     auto marked = isNamed(InfoHeroDashboardPanel::COPY);
     if (marked == order.end()) marked = isNamed(namePlayer);
-    const int afterMarked = static_cast<int>(marked - order.begin()) + 1;
     const int shift = _currentIndexPlayer != 0 ? 1 : 0;
-    bool isFirstPlayerRow = true;
     for (int position = 0; position < count; ++position) {
         InfoHeroDashboardPanel& row = *order[static_cast<std::size_t>(position)];
         const int fromTop = count - 1 - position;
         row.Owner().SetSiblingIndex(fromTop + shift);
         const bool isCopy = row.GetName() == InfoHeroDashboardPanel::COPY;
-        const bool isPlayer = row.GetName() == namePlayer;
-        row.SetNumberDashboard(isPlayer || isCopy ? _currentIndexPlayer + 1
-                                                  : afterMarked - position + _currentIndexPlayer);
-        if (isPlayer && isFirstPlayerRow) {
-            isFirstPlayerRow = false;
-            if (marked == order.end() || (*marked)->GetName() != InfoHeroDashboardPanel::COPY)
-                _currentPositionPlayer = fromTop - _arenaConfig->OffsetLeaguePoisitonPlayer();
-        }
-        if (isCopy) {
+        if (isCopy || (row.GetName() == namePlayer && marked != order.end() && order.begin() + position == marked)) {
             _currentPositionPlayer = fromTop - _arenaConfig->OffsetLeaguePoisitonPlayer();
-            _newIndexPlayer = _currentIndexPlayer + 1;
+            _markedRow = order[static_cast<std::size_t>(position)];
         }
+        if (isCopy) _newIndexPlayer = _currentIndexPlayer + 1;
     }
+    NumberRows(order, marked);
+}
+
+// Her row stands at her rank, and the others count the players between them and her: a league's line is no player.
+void ArenaRatingPanel::NumberRows(const std::vector<engine::Ref<InfoHeroDashboardPanel>>& order,
+                                  std::vector<engine::Ref<InfoHeroDashboardPanel>>::const_iterator marked) const {
+    const int rank = _currentIndexPlayer + 1;
+    const auto numberFrom = [&](auto first, auto last, int step) {
+        int number = rank;
+        for (auto row = first; row != last; ++row) {
+            if ((*row)->IsRanking()) continue;
+            number += step;
+            (*row)->SetNumberDashboard(number);
+        }
+    };
+    if (marked == order.end()) return;
+    (*marked)->SetNumberDashboard(rank);
+    // Below her, the lower the more points it lacks; above her, the other way.
+    numberFrom(std::make_reverse_iterator(marked), order.rend(), 1);
+    numberFrom(std::next(marked), order.end(), -1);
 }
 
 void ArenaRatingPanel::ScroolToPlayer() {
-    SetContentHeight(PlayerContentHeight());
+    _scrollTarget = PlayerContentHeight();
+    SetContentHeight(_scrollTarget);
 }
 
 void ArenaRatingPanel::ScroolToPlayerSmooth(int rank) {
     _isSmooth = true;
-    if (_arenaAnchorRaiting) {
+    --_currentPositionPlayer;
+    _scrollTarget = PlayerContentHeight();
+    _infoHeroDashboardPanel->SetNumberDashboard(rank);
+    if (_arenaAnchorRaiting && _currentSmoothDashboard) {
+        // It lands where her new row will stand once the list has come to rest beneath it.
         const Vec2 at = _arenaAnchorRaiting->AnchoredPosition();
         _anchorMove.Kill();
         _anchorMove =
-            TweenAnchoredPosition(_arenaAnchorRaiting, {at.x, HeightFor(_arenaConfig->PositionToScroll(), rank, 1)},
+            TweenAnchoredPosition(_arenaAnchorRaiting, {at.x, RowHeightInView(*_currentSmoothDashboard, _scrollTarget)},
                                   SCROLL_SECONDS)
                 .WithEase(Ease::Linear);
     }
-    --_currentPositionPlayer;
 }
 
 void ArenaRatingPanel::SetContentHeight(float height) {
@@ -359,8 +374,28 @@ void ArenaRatingPanel::SetContentHeight(float height) {
 }
 
 float ArenaRatingPanel::PlayerContentHeight() const {
-    if (_currentIndexPlayer <= VIEW_TOP) return 0;
-    return _arenaConfig->LeagueShift() * static_cast<float>(_currentPositionPlayer);
+    const float scrolled = _arenaConfig->LeagueShift() * static_cast<float>(_currentPositionPlayer);
+    if (_currentIndexPlayer > VIEW_TOP) return scrolled;
+    // League lines above her can push even a high rank below the bottom of the view: then it scrolls as any other.
+    if (_markedRow && DepthInList(*_markedRow) + Rect::Of(_markedRow->Owner()).Size().y > ViewHeight()) {
+        return std::max(0.0f, scrolled);
+    }
+    return 0;
+}
+
+float ArenaRatingPanel::DepthInList(const InfoHeroDashboardPanel& row) const {
+    Layout::ArrangeAll();
+    const Rect& rect = Rect::Of(row.Owner());
+    return -(row.Owner().LocalPosition().y + rect.LocalArea().max.y);
+}
+
+float ArenaRatingPanel::ViewHeight() const {
+    return Rect::Of(*_content->Owner().Parent()).Size().y;
+}
+
+float ArenaRatingPanel::RowHeightInView(const InfoHeroDashboardPanel& row, float contentHeight) const {
+    const float bottomInList = DepthInList(row) + Rect::Of(row.Owner()).Size().y;
+    return ViewHeight() - bottomInList + contentHeight;
 }
 
 void ArenaRatingPanel::UnaccountedPoints_OnChanged(int points) {
@@ -408,30 +443,34 @@ void ArenaRatingPanel::MovePlayerRow(int oldIndex, int oldPoints, int newPoints)
     copy->HideDashboard();
     _currentSmoothDashboard = copy;
 
+    // Her row lifts from where it stands, and waits there for the list to make room.
+    const float liftedAt = RowHeightInView(*moved, _content->AnchoredPosition().y);
     _infoHeroDashboardPanel->DeletePanelInfo();
     moved->HideDashboard();
     _infoHeroDashboardPanel->SetParam(*moved);
     moved->SetPointsNew(newPoints);
     if (_arenaAnchorAnimator) _arenaAnchorAnimator->SetTrigger("Up");
     if (_arenaAnchorRaiting) {
-        const Vec2 at = _arenaAnchorRaiting->AnchoredPosition();
-        _arenaAnchorRaiting->SetAnchoredPosition(
-            {at.x, HeightFor(_arenaConfig->PositionToScroll(), _currentIndexPlayer, 0)});
+        _arenaAnchorRaiting->SetAnchoredPosition({_arenaAnchorRaiting->AnchoredPosition().x, liftedAt});
     }
     Setleague(*copy, true);
-    _infoHeroDashboardLists.push_back(copy);
-
-    // Counted on the board rather than among the rows: the rows show only her neighbours, and a tie passed is a place.
-    std::vector<int> leagueLines;
-    for (const auto& row : _infoHeroDashboardLists) {
-        if (row->IsRanking()) leagueLines.push_back(row->Points());
+    // Of equal points, the row that comes first in the list stands lower. She ranks below those she falls level with,
+    // and above those she climbs level with.
+    if (newPoints < oldPoints) {
+        const auto firstEntry =
+            std::ranges::find_if(_infoHeroDashboardLists, [](const auto& row) { return !row->IsRanking(); });
+        _infoHeroDashboardLists.insert(firstEntry, copy);
+    } else {
+        _infoHeroDashboardLists.push_back(copy);
     }
-    moved->SetPositionAdd(PlacesMoved(oldIndex, _currentIndexPlayer, oldPoints, copy->Points(), leagueLines), isDown);
+    moved->SetPositionAdd(PlacesMoved(oldIndex, _currentIndexPlayer), isDown);
     std::erase(_infoHeroDashboardLists, moved);
 
     FunctionTimer::Create(GetScene(),
                           WhileAlive(*this,
                                      [this, moved] {
+                                         // Gone from the list before it is laid out again.
+                                         if (moved) moved->Owner().SetActive(false);
                                          SortHeroesDashboard();
                                          if (moved) moved->Owner().Destroy();
                                          ScroolToPlayerSmooth(_newIndexPlayer);

@@ -114,8 +114,16 @@ private:
     void SortHeroesDashboard();
     void ScroolToPlayer();
     void ScroolToPlayerSmooth(int rank);
+    void NumberRows(const std::vector<engine::Ref<InfoHeroDashboardPanel>>& order,
+                    std::vector<engine::Ref<InfoHeroDashboardPanel>>::const_iterator marked) const;
     void SetContentHeight(float height);
+    /// Where the list rests with her row in view.
     float PlayerContentHeight() const;
+    /// From the top of the list to the top of the row, as the list lays it out.
+    float DepthInList(const InfoHeroDashboardPanel& row) const;
+    float ViewHeight() const;
+    /// How high above the bottom of the view the row stands while the list is at `contentHeight`.
+    float RowHeightInView(const InfoHeroDashboardPanel& row, float contentHeight) const;
     void UnaccountedPoints_OnChanged(int points);
     void MovePlayerRow(int oldIndex, int oldPoints, int newPoints);
     void CompleteSoon(float seconds);
@@ -148,6 +156,8 @@ private:
     std::vector<InfoHeroData> _infoHeroLists;
     std::optional<ArenaRatingData> _arenaSaveData;
     engine::Ref<InfoHeroDashboardPanel> _currentSmoothDashboard;
+    engine::Ref<InfoHeroDashboardPanel> _markedRow;  ///< Her row, or its copy at her new place.
+    float _scrollTarget = 0;                         ///< Where the list is going.
     engine::Tween _anchorMove;
     int _currentPositionPlayer = 0;
     int _currentIndexPlayer = 0;
