@@ -158,4 +158,12 @@ TEST_F(AnalyticsServicesTest, AttributionIsReportedOnlyWhenItsContentIsNew) {
     EXPECT_THAT(launchWith(R"({"af_cost": 2, "Campaign": "y"})"), SizeIs(1));
 }
 
+TEST_F(AnalyticsServicesTest, AttributionKeysSortFoldedToUpperCaseAndKeepEverySpelling) {
+    AppsFlyer().conversionData = R"({"af_c_id": "1", "AF_C_ID": "2", "af_click_lookback": "7d", "Zone": "z"})";
+    StartAnalytics();
+    EXPECT_THAT(journal.Take("conversion_info"),
+                ElementsAre(R"(VantorAnalytics conversion_info {"_service":"AppsFlyer","af_click_lookback":"7d",)"
+                            R"("AF_C_ID":"2","af_c_id":"1","Zone":"z"})"));
+}
+
 }  // namespace

@@ -5,6 +5,7 @@
 #include "app/install_game.h"
 #include "engine/text/localization.h"
 #include "foundation/saves/saves.h"
+#include "support/bot/tools_in_the_way.h"
 
 namespace playtest {
 namespace {
@@ -45,8 +46,15 @@ bool Session::Begin(int levelsComplete) {
 }
 
 void Session::Report(const Json& step) {
+    if (_given.debug) CheckToolsAreOutOfTheWay();
     ReportErrors();
     Print(step);
+}
+
+void Session::CheckToolsAreOutOfTheWay() {
+    for (const std::string& covering : bot::ToolsInTheWay()) {
+        if (_toolsInTheWay.insert(covering).second) engine::Log::Error("The tester's {}", covering);
+    }
 }
 
 void Session::ReportErrors() {

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <filesystem>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -51,9 +52,12 @@ public:
 private:
     void Install(engine::Application& application) override;
     void ReportErrors();
+    /// Logs each control that the tester's tools hide, once.
+    void CheckToolsAreOutOfTheWay();
 
     Options _given;
     int _errorCount = 0;
+    std::set<std::string> _toolsInTheWay;
 };
 
 }  // namespace playtest

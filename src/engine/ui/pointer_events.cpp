@@ -23,8 +23,10 @@ bool ShutsOut(const Component& component, Vec2 point) {
     return mask && !mask->GetRect().ContainsScreenPoint(point);
 }
 
-Object* HitIn(Object& object, const Canvas& canvas, Vec2 point) {
-    if (!object.IsActive() || (&object != &canvas.Owner() && object.Get<Canvas>())) return nullptr;
+/// Nothing below `passingThrough` catches the pointer.
+Object* HitIn(Object& object, const Canvas& canvas, Vec2 point, const Object* passingThrough) {
+    if (!object.IsActive() || &object == passingThrough || (&object != &canvas.Owner() && object.Get<Canvas>()))
+        return nullptr;
     bool catches = false;
     for (int i = 0; i < object.ComponentCount(); ++i) {
         const Component& component = object.ComponentAt(i);
@@ -33,7 +35,7 @@ Object* HitIn(Object& object, const Canvas& canvas, Vec2 point) {
         catches = catches || CatchesPointer(component);
     }
     for (int i = object.ChildCount() - 1; i >= 0; --i) {
-        if (Object* hit = HitIn(object.Child(i), canvas, point)) return hit;
+        if (Object* hit = HitIn(object.Child(i), canvas, point, passingThrough)) return hit;
     }
     return catches && Rect::Of(object).ContainsScreenPoint(point) ? &object : nullptr;
 }
@@ -119,9 +121,9 @@ PerRun<Touch> touch;
 
 }  // namespace
 
-Ref<Object> UiAt(Vec2 point) {
+Ref<Object> UiAt(Vec2 point, const Object* passingThrough) {
     for (const Canvas* canvas : Canvas::FrontToBack()) {
-        if (Object* hit = HitIn(canvas->Owner(), *canvas, point)) return hit;
+        if (Object* hit = HitIn(canvas->Owner(), *canvas, point, passingThrough)) return hit;
     }
     return {};
 }

@@ -47,8 +47,9 @@ protected:
     ~IDragHandler() = default;
 };
 
-/// The frontmost object that catches the pointer at a point of the screen.
-Ref<Object> UiAt(Vec2 point);
+/// The frontmost object that catches the pointer at a point of the screen. The pointer passes through
+/// `passingThrough` and everything below it, so that one can ask what an object hides.
+Ref<Object> UiAt(Vec2 point, const Object* passingThrough = nullptr);
 /// The object that a tap there would click or, failing that, press. Nothing when it would be a locked control.
 Ref<Object> TapTargetAt(Vec2 point);
 /// Whether the finger is down on something that catches it. A lifted finger is over nothing.

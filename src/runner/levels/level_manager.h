@@ -23,7 +23,8 @@ public:
     engine::Ref<engine::Object> CurrentLevel() const { return _currentLevel; }
     void SetCurrentLevel(engine::Ref<engine::Object> level) { _currentLevel = std::move(level); }
 
-    /// The new level exists. Not raised when none could be loaded.
+    /// The new level exists; or no level of the list could be loaded, and `CurrentLevel` is empty, so that the game's
+    /// start-up goes on all the same.
     static inline engine::StaticEvent<> OnLevelLoadAsync;
 
 private:

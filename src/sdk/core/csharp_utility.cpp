@@ -2,7 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
+#include <vector>
 
 #include "engine/core/format.h"
 
@@ -18,12 +18,29 @@ std::string ToStringInvariant(double value, int decimals, bool roundFirst) {
     return engine::FormatFixed(roundFirst ? RoundToDecimal(value, decimals) : value, decimals);
 }
 
+namespace {
+
+/// Folds to upper case, as an ordinal comparison that ignores case does: "_" then sorts after the letters.
+char FoldCase(char letter) {
+    return letter >= 'a' && letter <= 'z' ? static_cast<char>(letter - 'a' + 'A') : letter;
+}
+
+bool ComesBeforeIgnoringCase(const std::string& left, const std::string& right) {
+    const auto folded = [](char a, char b) {
+        return static_cast<unsigned char>(FoldCase(a)) < static_cast<unsigned char>(FoldCase(b));
+    };
+    if (std::lexicographical_compare(left.begin(), left.end(), right.begin(), right.end(), folded)) return true;
+    if (std::lexicographical_compare(right.begin(), right.end(), left.begin(), left.end(), folded)) return false;
+    return left < right;
+}
+
+}  // namespace
+
 Properties ToSortedDictionary(const Properties& properties) {
-    std::map<std::string, Properties::Entry> byKey;
-    for (const auto& entry : properties)
-        byKey.try_emplace(engine::ToLower(entry.first), entry).first->second.second = entry.second;
+    std::vector<Properties::Entry> entries(properties.begin(), properties.end());
+    std::ranges::sort(entries, ComesBeforeIgnoringCase, &Properties::Entry::first);
     Properties sorted;
-    for (auto& [lowerKey, entry] : byKey) sorted.Set(std::move(entry.first), std::move(entry.second));
+    for (auto& [key, value] : entries) sorted.Set(std::move(key), std::move(value));
     return sorted;
 }
 

@@ -13,7 +13,7 @@ double RoundToDecimal(double value, int decimals);
 /// With exactly that many decimals and a point, whatever the locale.
 std::string ToStringInvariant(double value, int decimals, bool roundFirst);
 
-/// By key, ignoring case; of keys that differ only in case the later value stays.
+/// By key, folded to upper case; keys that differ only in case are both kept, in ordinal order.
 Properties ToSortedDictionary(const Properties& properties);
 
 bool IsBlank(std::string_view text);

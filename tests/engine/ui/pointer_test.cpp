@@ -69,6 +69,7 @@ TEST_F(PointerTest, OnlyWhatBlocksCoversAButtonAndGroupsLockOrHideIt) {
     group->SetInteractable(true);
 
     canvas->Find("Shade")->SetActive(true);
+    EXPECT_EQ(UiAt(MIDDLE, canvas->Find("Shade").Get()), button) << "what the shade hides";
     Tap(MIDDLE);
     group->SetBlocksPointer(false);
     EXPECT_FALSE(UiAt(MIDDLE));
