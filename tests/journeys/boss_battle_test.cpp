@@ -154,6 +154,16 @@ TEST_F(BossBattleTest, AfterTwoSkippedVideosTheWheelPaysExactlyTheHammersThatItS
     EXPECT_EQ(Saves::LevelBossHammer.Value(), 1);
 }
 
+// The button is lit while there is a video for the hammers that it offers, which the game asks after.
+TEST_F(BossBattleTest, TheHammerButtonWaitsForAHammerVideo) {
+    ASSERT_NO_FATAL_FAILURE(WinSecondBoss());
+    journal.Take();
+    RunFor(3);
+    const auto asked = journal.Peek();
+    EXPECT_THAT(asked, testing::Contains(testing::HasSubstr(R"("placement":"boss_get_hammers")")));
+    EXPECT_THAT(asked, testing::Not(testing::Contains(testing::HasSubstr("boss_get_coins"))));
+}
+
 TEST_F(BossBattleTest, ARewardThatComesLongAfterItsVideoIsPaidWhereTheNeedleIsThenAndEndsTheScreen) {
     Mediation().outcomes[AdFormat::Rewarded] = AdOutcome::LateReward;
     Mediation().lateRewardDelay = 1.5f;

@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include "engine/ui/text.h"
 #include "foundation/audio/audio_manager.h"
 #include "player/skins/character_skin_controller.h"
@@ -129,19 +131,28 @@ TEST_F(MenuJourney, TheSettingsOpenThePolicyPagesAndKeepTheLanguageAndTheSilence
     EXPECT_TRUE(AudioManager::AudioPlayer().OneShot().AudioMute().IsMuted());
 }
 
-TEST_F(MenuJourney, OnlyAHighRatingOpensTheStorePageAndItIsAskedForOnce) {
-    for (const auto& [star, button, pagesOpened] : {std::tuple{"Star2", "Low", 0}, {"Star5", "High", 1}}) {
+TEST_F(MenuJourney, OnlyAHighRatingOpensTheStorePageOrItsReviewSheetAndItIsAskedForOnce) {
+    for (const auto& [star, button, flow, pagesOpened, sheets] : {std::tuple{"Star2", "Low", "nativeRateUs_off", 0, 0},
+                                                                  {"Star5", "High", "nativeRateUs_off", 1, 0},
+                                                                  {"Star5", "High", "nativeRateUs_on", 0, 1}}) {
+        SCOPED_TRACE(fmt::format("{} {}", star, flow));
+        // As it is from the launch after the one that fetched it.
+        std::ofstream(options.dataDir / "remote-config.json") << fmt::format(R"({{"nativeRateUs": "{}"}})", flow);
         Launch();
         GiveConsent();
+        Saves::ValueRateUsType.SetValue(flow);
         Saves::RateUs.SetValue(0);
         Saves::LevelComplete.SetValue(3);
+        const int pagesBefore = CountLogged("market://");
+        const int sheetsBefore = CountLogged("review sheet");
         app::StartGame();
         ASSERT_TRUE(RunUntil([] { return Bot::Shows(PanelId::RateUs); }));
         EXPECT_FALSE(bot.TapNamed(button));
         TapAndWait(star);
         TapAndWait(button, 1);
         EXPECT_TRUE(Bot::Shows(PanelId::StartPanel));
-        EXPECT_EQ(CountLogged("market://"), pagesOpened);
+        EXPECT_EQ(CountLogged("market://") - pagesBefore, pagesOpened);
+        EXPECT_EQ(CountLogged("review sheet") - sheetsBefore, sheets);
     }
     Launch();
     OpenLevelAfter(3);

@@ -1,5 +1,6 @@
 #include <fstream>
 
+#include "engine/animation/animator.h"
 #include "screens/ads/reward_buttons.h"
 #include "screens/results/bonus_gate_win.h"
 #include "screens/results/gameplay_win_panel.h"
@@ -73,6 +74,35 @@ TEST_F(ResultsTest, AWinPaysAtOnceAndAVideoTriplesIt) {
     EXPECT_EQ(TextAt("Win/Top/Coins"), "510");
     EXPECT_TRUE(IsShown("Win/Continue"));
     EXPECT_FALSE(IsShown("Win/Multiply") || IsShown("Win/NoThanks"));
+}
+
+// The promised skin on the win screen dances as the publisher chooses: the twirl shows her back, any other value leaves
+// her in the first dance of her set, facing us. Either way she stands in the same place.
+TEST_F(ResultsTest, TheWinScreensSkinDancesAsTheRemoteValueSays) {
+    struct Case {
+        const char* value;
+        const char* dance;
+        float turn;
+    };
+    std::optional<Vec3> place;
+    for (const Case& each : {Case{"girlTwirlsHerButt", "Twist", 340.41f}, Case{"GIRLTWIRLSHERBUTT", "Twist", 340.41f},
+                             Case{"girlSpins", "Shimra_SexyDance", 170}}) {
+        SCOPED_TRACE(each.value);
+        // As it is from the launch after the one that fetched it.
+        std::ofstream(options.dataDir / "remote-config.json")
+            << fmt::format(R"({{"animationOnWinScreen": "{}"}})", each.value);
+        Launch();
+        Saves::WinScreenAnim.SetValue(each.value);
+        WinAfter(1, 40);
+        Ref<Animator> skin;
+        ASSERT_TRUE(RunUntil(
+            [&] { return static_cast<bool>(skin = At("Win/Gift/Silhouette")->GetInChildren<Animator>()); }, 5));
+        RunFor(1);
+        EXPECT_EQ(skin->StateName(), each.dance);
+        EXPECT_NEAR(skin->Owner().LocalEuler().y, each.turn, 0.01f);
+        EXPECT_LT(glm::distance(skin->Owner().Position(), place.value_or(skin->Owner().Position())), 1);
+        place = skin->Owner().Position();
+    }
 }
 
 TEST_F(ResultsTest, AVideoThatOutlastsTheLevelStillPays) {

@@ -76,4 +76,21 @@ TEST_F(RemoteConfigTest, AMalformedFileIsLoggedAndDoesNoHarm) {
     }
 }
 
+// Only the value that is too deep is lost: the rest of the file still applies, and the log names it once.
+TEST_F(RemoteConfigTest, AValueNestedTooDeeplyIsLeftOutAlone) {
+    const std::string deep = std::string(20, '[') + "1" + std::string(20, ']');
+    const std::string deepFilter = R"({"BlockedEvents": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
+    Fetch(R"({"easier_pole": true, "boss_period": )" + deep + R"(, "AFEventsFilter": )" + deepFilter +
+          R"(, "VantorEventsFilter": {"BlockedEvents": ["level_start"]}, "rate_us_lvl": 7})");
+    EXPECT_TRUE(Saves::EasierPole.Value());
+    EXPECT_EQ(Saves::ValueRateUs.Value(), "7");
+    EXPECT_EQ(Saves::PeriodShowBoss.Value(), "period_3");
+    EXPECT_EQ(CountLogged(R"("boss_period" is nested too deeply)"), 2) << "once for each of the two sources";
+    EXPECT_EQ(CountLogged(R"("AFEventsFilter" is nested too deeply)"), 2);
+    EXPECT_EQ(CountLogged("remote-config.json is ignored"), 0);
+    const auto& values = platform::Get<platform::IRemoteConfigClient>().AllValues();
+    EXPECT_FALSE(values.contains("AFEventsFilter"));
+    EXPECT_EQ(values.at("VantorEventsFilter"), R"({"BlockedEvents":["level_start"]})");
+}
+
 }  // namespace

@@ -1,6 +1,7 @@
 #include "platform/desktop/desktop_remote_config.h"
 
 #include <algorithm>
+#include <set>
 
 #include <nlohmann/json.hpp>
 
@@ -17,16 +18,34 @@ namespace {
 using nlohmann::json;
 
 constexpr const char* FILE_NAME = "remote-config.json";
+/// Larger than any set of variants: a file above it is not read at all.
 constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
-/// An event filter needs three levels. The limit keeps a hostile file from exhausting the stack.
+/// An event filter needs three levels. Deeper values are left out as they are read, so that a hostile file can't
+/// exhaust the stack when one is built or thrown away.
 constexpr int MAX_DEPTH = 8;
+/// The depth at which the parser reports the values of the file's own keys.
+constexpr int KEY_DEPTH = 1;
+
+/// Parses the file, leaving out any value that is nested too deeply; `tooDeep` names their keys.
+json ParseShallow(const std::string& text, std::set<std::string>& tooDeep) {
+    std::string key;
+    return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
+        if (depth == KEY_DEPTH && event == json::parse_event_t::key) key = parsed.get<std::string>();
+        const bool opens = event == json::parse_event_t::object_start || event == json::parse_event_t::array_start;
+        if (!opens || depth < MAX_DEPTH) return true;
+        tooDeep.insert(key);
+        return false;
+    });
+}
 
 IRemoteConfigClient::Values Parse(const std::string& text) {
-    const json file = json::parse(text, [](int depth, json::parse_event_t, const json&) {
-        if (depth > MAX_DEPTH) throw std::runtime_error("it is nested too deeply");
-        return true;
-    });
+    std::set<std::string> tooDeep;
+    json file = ParseShallow(text, tooDeep);
     if (!file.is_object()) throw std::runtime_error("it is not a JSON object");
+    for (const std::string& key : tooDeep) {
+        Log::Warning("{}: \"{}\" is nested too deeply; ignored", FILE_NAME, key);
+        file.erase(key);
+    }
 
     IRemoteConfigClient::Values values;
     for (const auto& [key, value] : file.items()) {

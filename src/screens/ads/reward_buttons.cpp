@@ -6,6 +6,7 @@
 #include "foundation/saves/saves.h"
 #include "foundation/utils/money_format.h"
 #include "screens/ads/advertising_adapter.h"
+#include "screens/ads/rewarded_ads_ability_control.h"
 #include "screens/results/win_panel_base.h"
 #include "sdk/analytics/events_analytics.h"
 
@@ -118,6 +119,9 @@ void AddRewardedHammersButton::Init(bool isCoin) {
     _hammerIcon->SetActive(!showsCoin);
     _coinIcon->SetActive(showsCoin);
     _fx = showsCoin ? _fxCoin : _fxHammer;
+    // Its look must be lit by the videos of the placement that it will ask for.
+    if (const auto look = GetInChildren<RewardedAdsAbilityControl>(Inactive::Include))
+        look->ChangePlacement(Placement());
 }
 
 void AddRewardedHammersButton::Enabled() {

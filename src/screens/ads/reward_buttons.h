@@ -99,7 +99,7 @@ class AddRewardedHammersButton : public ResultRewardButton {
 public:
     static void Describe(engine::Fields<AddRewardedHammersButton>& fields);
 
-    /// Chooses the icon and the effect.
+    /// Chooses the icon, the effect, and the placement whose videos light it.
     void Init(bool isCoin);
 
     bool IsCoins() const { return _isCoins; }
