@@ -25,6 +25,16 @@ bool BaseState::IsControllerGrounded() const {
     });
 }
 
+void BaseState::ListenForDeath() {
+    // Once, however often she enters the state.
+    StopListeningForDeath();
+    _player->OnDeadPlayer.Add(this, &BaseState::OnDeadPlayer);
+}
+
+void BaseState::StopListeningForDeath() {
+    _player->OnDeadPlayer.Remove(this, &BaseState::OnDeadPlayer);
+}
+
 void BaseState::FaceAlongMotion(float speed) {
     SetRotate(std::make_unique<RotateForward>(_player->RootPlayer(), speed));
     _rotateForward->SetPositionOld(_player->RootPlayer().Position());

@@ -76,12 +76,21 @@ public:
     virtual void LogicLateUpdate() {}
     /// She has touched a finish line.
     virtual void FinishLogic() {}
+    /// The state machine calls this when the state stops being current, stopped or not: only the current state
+    /// answers her death.
+    void StopListeningForDeath();
 
 protected:
     /// The level is ending, maybe while this state runs.
     virtual void DisposeObject() {}
 
     bool IsControllerGrounded() const;
+
+    /// From now until it stops being current, the state hears her death, whichever way it comes.
+    void ListenForDeath();
+    /// What the state does at her death, if it listens. All do but `DeadState` and those at the very end of the
+    /// finish run, so that a death on the track always ends the run; most leave her dead at once.
+    virtual void OnDeadPlayer() { SwitchToDead(); }
 
     void SetMovement(std::unique_ptr<IMovement> movement) { _movement = std::move(movement); }
     void SetRotate(std::unique_ptr<IRotateForward> rotateForward) { _rotateForward = std::move(rotateForward); }
