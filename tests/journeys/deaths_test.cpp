@@ -53,6 +53,10 @@ struct DeathIn {
     bool fingerUp = false;
 };
 
+void PrintTo(const DeathIn& death, std::ostream* out) {
+    *out << death.state << " on " << death.obstacle;
+}
+
 constexpr std::optional<float> SKILFULLY;
 
 // Every state that she can be in on the track. `UsualJumpState` is never made current, and the finish has its own.
