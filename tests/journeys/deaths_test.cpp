@@ -27,8 +27,9 @@ protected:
             << "Stuck in " << State() << " at " << testing::PrintToString(GirlPosition());
         RunFor(2);
         if (const char* folder = std::getenv("SHIMRA_SHOTS")) {
-            Screenshot(
-                fmt::format("{}/{}-lost.png", folder, testing::UnitTest::GetInstance()->current_test_info()->name()));
+            std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+            std::ranges::replace(test, '/', '-');
+            Screenshot(fmt::format("{}/{}-lost.png", folder, test));
         }
     }
 
