@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "journeys/obstacle_track.h"
+#include "player/states/idle_state.h"
 
 using namespace engine;
 using testing::Each;
@@ -118,13 +119,24 @@ TEST_F(DeathsTest, ALethalBumpInATrampolineFlightLosesTheRun) {
     EXPECT_THAT(StatesSinceDeath(), ElementsAre("DeadState"));
 }
 
-TEST_F(DeathsTest, ALethalBumpInTheFinishRunStandsHerUpAndTurnsHerBeforeSheDies) {
+class FinishRunDeathTest : public DeathTest, public testing::WithParamInterface<bool> {};
+
+TEST_P(FinishRunDeathTest, ALethalBumpStandsHerUpAndTurnsHerBeforeSheDies) {
     WriteAsset("levels/level_01.yaml",
                "template: track/level\nwith: {finish: [0, 0, 3.97]}\n"
                "children: [{template: obstacles/rival, position: [0, 0, 12], with: {size: 40}}]\n");
     OpenLevelAfter(0);
     Girl().HealthSystem().Heal(10);
     ASSERT_TRUE(bot.StartRun());
+    if (GetParam()) {
+        // Stood still in mid-air, as a bump that ends in a flight leaves her: her fall starts, and stays behind.
+        Girl().Owner().SetPosition(GirlPosition() + UP * 6.0f);
+        Machine().SwitchState<IdleState>();
+        ASSERT_EQ(State(), "IdleState");
+        LiftFinger();
+        PlayFor(1.5);
+        ASSERT_EQ(State(), "IdleState");
+    }
     Machine().OnStateChanged.Add([this](BaseState& state) { states.push_back(state.Name()); });
     RunAlong(0);
     CountLosses();
@@ -142,5 +154,8 @@ TEST_F(DeathsTest, ALethalBumpInTheFinishRunStandsHerUpAndTurnsHerBeforeSheDies)
     EXPECT_EQ(losses, 0);
     EXPECT_FALSE(HasLost());
 }
+
+INSTANTIATE_TEST_SUITE_P(Deaths, FinishRunDeathTest, testing::Bool(),
+                         [](const auto& each) { return each.param ? "AfterAStopInMidAir" : "Running"; });
 
 }  // namespace

@@ -27,12 +27,14 @@ bool BaseState::IsControllerGrounded() const {
 
 void BaseState::ListenForDeath() {
     // Once, however often she enters the state.
-    StopListeningForDeath();
-    _player->OnDeadPlayer.Add(this, &BaseState::OnDeadPlayer);
+    _player->OnDeadPlayer.Remove(this, &BaseState::HearDeath);
+    _player->OnDeadPlayer.Add(this, &BaseState::HearDeath);
 }
 
-void BaseState::StopListeningForDeath() {
-    _player->OnDeadPlayer.Remove(this, &BaseState::OnDeadPlayer);
+void BaseState::HearDeath() {
+    // A transition may put another state in this one's place without stopping it, and a switch inside another
+    // state's start leaves one started that never becomes current: only the current state may answer.
+    if (_stateSwitcher.GetCurrentState() == this) OnDeadPlayer();
 }
 
 void BaseState::FaceAlongMotion(float speed) {

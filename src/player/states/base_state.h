@@ -76,9 +76,6 @@ public:
     virtual void LogicLateUpdate() {}
     /// She has touched a finish line.
     virtual void FinishLogic() {}
-    /// The state machine calls this when the state stops being current, stopped or not: only the current state
-    /// answers her death.
-    void StopListeningForDeath();
 
 protected:
     /// The level is ending, maybe while this state runs.
@@ -86,7 +83,7 @@ protected:
 
     bool IsControllerGrounded() const;
 
-    /// From now until it stops being current, the state hears her death, whichever way it comes.
+    /// From now on, the state hears her death whenever it is current, whichever way the death comes.
     void ListenForDeath();
     /// What the state does at her death, if it listens. All do but `DeadState` and those at the very end of the
     /// finish run, so that a death on the track always ends the run; most leave her dead at once.
@@ -132,4 +129,8 @@ protected:
     engine::Ref<Shimrea::PlayerSettings> _playerSettings;
     std::unique_ptr<IMovement> _movement;
     std::unique_ptr<IRotateForward> _rotateForward;
+
+private:
+    /// Passes her death on to `OnDeadPlayer` while the state is current.
+    void HearDeath();
 };

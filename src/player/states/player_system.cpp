@@ -57,10 +57,7 @@ Routine PlayerSystem::Setup(Ref<PlayerHandler> player, std::function<void()> cal
 }
 
 void PlayerSystem::SwitchState(BaseState& baseState) {
-    if (_currentState && _currentState != &baseState) {
-        _currentState->StopListeningForDeath();
-        _currentState->Replaced();
-    }
+    if (_currentState && _currentState != &baseState) _currentState->Replaced();
     OnStateChanged(baseState);
     _currentState = baseState;
 }
@@ -69,7 +66,6 @@ void PlayerSystem::StartFirstState(bool (*matches)(const BaseState&), const IDat
     const auto next = std::ranges::find_if(_allStates, [&](const auto& state) { return matches(*state); });
     if (next == _allStates.end()) throw std::logic_error("The girl has no such state");
     _currentState->Stop();
-    _currentState->StopListeningForDeath();
     OnStateChanged(**next);
     (*next)->Start(dataProvider);
     _currentState = **next;
