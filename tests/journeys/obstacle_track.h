@@ -14,8 +14,9 @@ protected:
     /// Where the obstacle's pivot is, with one tile of road before it.
     static constexpr float PIVOT = 2 * TILE;
 
-    /// Starts a run of a girl of this size towards `obstacles/NAME`, which begins `height` above its end.
-    void Approach(std::string_view name, int tiles, int size, float height = 0) {
+    /// Starts a run of a girl of this size towards `obstacles/NAME`, which begins `height` above its end. `more` adds
+    /// entries to the level, each a line like "  - {template: ...}".
+    void Approach(std::string_view name, int tiles, int size, float height = 0, std::string_view more = "") {
         _end = PIVOT + (static_cast<float>(tiles) - 0.5f) * TILE;
         WriteAsset("levels/level_01.yaml", fmt::format(R"(
 template: track/level
@@ -24,8 +25,9 @@ children:
   - {{template: track/flat, position: [0, {1}, {2}]}}
   - {{template: obstacles/{0}, position: [0, 0, {3}]}}
   - {{template: track/road, position: [0, 0, {4}], scale: [1, 1, 100]}}
+{5}
 )",
-                                                       name, height, TILE, PIVOT, _end));
+                                                       name, height, TILE, PIVOT, _end, more));
         OpenLevelAfter(0);
         Girl().HealthSystem().Heal(static_cast<float>(size));
         ASSERT_TRUE(bot.StartRun());

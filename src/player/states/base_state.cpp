@@ -25,6 +25,18 @@ bool BaseState::IsControllerGrounded() const {
     });
 }
 
+void BaseState::ListenForDeath() {
+    // Once, however often she enters the state.
+    _player->OnDeadPlayer.Remove(this, &BaseState::HearDeath);
+    _player->OnDeadPlayer.Add(this, &BaseState::HearDeath);
+}
+
+void BaseState::HearDeath() {
+    // A transition may put another state in this one's place without stopping it, and a switch inside another
+    // state's start leaves one started that never becomes current: only the current state may answer.
+    if (_stateSwitcher.GetCurrentState() == this) OnDeadPlayer();
+}
+
 void BaseState::FaceAlongMotion(float speed) {
     SetRotate(std::make_unique<RotateForward>(_player->RootPlayer(), speed));
     _rotateForward->SetPositionOld(_player->RootPlayer().Position());

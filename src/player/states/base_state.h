@@ -83,6 +83,12 @@ protected:
 
     bool IsControllerGrounded() const;
 
+    /// From now on, the state hears her death whenever it is current, whichever way the death comes.
+    void ListenForDeath();
+    /// What the state does at her death, if it listens. All do but `DeadState` and those at the very end of the
+    /// finish run, so that a death on the track always ends the run; most leave her dead at once.
+    virtual void OnDeadPlayer() { SwitchToDead(); }
+
     void SetMovement(std::unique_ptr<IMovement> movement) { _movement = std::move(movement); }
     void SetRotate(std::unique_ptr<IRotateForward> rotateForward) { _rotateForward = std::move(rotateForward); }
     /// Makes her face along her motion from here on.
@@ -123,4 +129,8 @@ protected:
     engine::Ref<Shimrea::PlayerSettings> _playerSettings;
     std::unique_ptr<IMovement> _movement;
     std::unique_ptr<IRotateForward> _rotateForward;
+
+private:
+    /// Passes her death on to `OnDeadPlayer` while the state is current.
+    void HearDeath();
 };

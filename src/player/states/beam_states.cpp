@@ -35,6 +35,7 @@ BeamMovement::BeamMovement(const StateContext& context)
 
 void BeamMovement::Start(const IDataProvider& dataProvider) {
     _obstaclePosition = dataProvider.FindData<ObstaclePosition>().value_or(_obstaclePosition);
+    ListenForDeath();
     FaceAlongMotion(TURN_SPEED);
     _anglePlayer = 0;
     _directionAngle = Random().Range(-1, 2) == 1 ? 1 : -1;
@@ -97,6 +98,7 @@ void BeamMovement::FallOff() {
 }
 
 void BeamRotateMovement::Start(const IDataProvider&) {
+    ListenForDeath();
     Play(AnimationState::Roll);
     SetRotate(std::make_unique<RotateForwardIdle>(_player->RootPlayer(), TURN_SPEED));
     _touchInput->SwipeEnd.Add(this, &BeamRotateMovement::ChangeBeam);

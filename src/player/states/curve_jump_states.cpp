@@ -51,6 +51,8 @@ void CurveJumpState::Jump(const Curve& heightCurve) {
     const Vec3 start = Body().Position();
     const Ref<PureAnimation> height = _fx->PlayAnimations(_player->Owner(), _obstaclePosition.Duration, heightCurve);
     _playtime.Play(_obstaclePosition.Duration, [this, start, height](float progress) {
+        // A hit that kills her in mid-air takes her from the hop, which must not land her back on her feet.
+        if (_stateSwitcher.GetCurrentState()->IsFatal()) _hasLanded = true;
         if (_hasLanded) return std::nullopt;
         _progress = progress;
         Fly(progress, Lerp(start, _target, progress), height->LastOffset());
@@ -83,6 +85,7 @@ bool CurveJumpState::PlayAnimatorBelow() const {
 
 void PhysicsJumpCurve::Start(const IDataProvider& dataProvider) {
     TakeObstacle(dataProvider);
+    ListenForDeath();
     FaceAlongMotion(TURN_SPEED);
     _isMoveSide = false;
     Play(PrepareByKind());

@@ -4,7 +4,7 @@
 #include "player/states/base_state.h"
 
 /// A chain of hops along scripted arcs, from one hop point of an `ObstaclePosition` to the next.
-/// Neither death nor a finish line interrupts it.
+/// A finish line doesn't interrupt it.
 class CurveJumpState : public BaseState {
 public:
     explicit CurveJumpState(const StateContext& context);

@@ -31,6 +31,7 @@ DroneMovement::DroneMovement(const StateContext& context)
 
 void DroneMovement::Start(const IDataProvider& dataProvider) {
     AbortRide();
+    ListenForDeath();
     _obstacleData = dataProvider.GetData<ObstaclePosition>();
     _obstacle = _obstacleData.dataProvider.GetData<Ref<IDrone>>();
     _settings = _obstacle->Settings();

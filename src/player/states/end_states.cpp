@@ -22,12 +22,11 @@ constexpr float RUN_WIN_FADE_SECONDS = 0.5f;
 void FallMovementState::Start(const IDataProvider& dataProvider) {
     _isMove = dataProvider.FindData<bool>().value_or(true);
     SetMovement(std::make_unique<MovePhysics>(_player, _touchInput, _playerSettings));
-    _player->OnDeadPlayer.Add(this, &FallMovementState::SwitchToDead);
+    ListenForDeath();
 }
 
 void FallMovementState::Stop() {
     _isMove = true;
-    _player->OnDeadPlayer.Remove(this, &FallMovementState::SwitchToDead);
 }
 
 void FallMovementState::LogicUpdate() {
@@ -82,14 +81,13 @@ void MovementFinish::Start(const IDataProvider& dataProvider) {
     _currentForwardSpeed = _playerSettings->SpeedForwardFinish();
     if (const auto finishRun = dataProvider.FindData<FinishMoveArgs>()) SlowDown(finishRun->PercentSlow);
 
-    _player->OnDeadPlayer.Add(this, &MovementFinish::SwitchToDead);
+    ListenForDeath();
     if (Animations().AnimatorClipName() != EnumName(AnimationNames::Shimra_Running)) Play(AnimationState::RunTreadmill);
     _player->OnAlternativeFinish.Add(this, &MovementFinish::Restart);
 }
 
 void MovementFinish::Stop() {
     GameEvents::OnFinishBonusTap.RemoveAll(this);
-    _player->OnDeadPlayer.RemoveAll(this);
     _player->OnAlternativeFinish.RemoveAll(this);
     Animations().ChangeSpeedAnimation(AnimationParametrs::RunWin, RUN_WIN_FADE_FROM, RUN_WIN_FADE_TO,
                                       RUN_WIN_FADE_SECONDS, 0);

@@ -11,6 +11,7 @@ IdleState::IdleState(const StateContext& context) : BaseState(context) {
 }
 
 void IdleState::Start(const IDataProvider&) {
+    ListenForDeath();
     SetRotate(std::make_unique<RotateForwardIdle>(_player->RootPlayer(), GirlFacing::RUN_SMOOTHING));
     GameEvents::OnGameStart.Add(this, &IdleState::GameStarted);
     if (IsControllerGrounded()) return;

@@ -25,7 +25,7 @@ JumpState::JumpState(const StateContext& context) : BaseState(context) {
 }
 
 void JumpState::Start(const IDataProvider&) {
-    _player->OnDeadPlayer.Add(this, &JumpState::SwitchToDead);
+    ListenForDeath();
     SetRotate(std::make_unique<RotateForwardIdle>(_player->RootPlayer(), TURN_SPEED));
     _startPos = Body().Position();
     if (IsBiasDestination()) MoveMarkerTo(_startPos.x);
@@ -43,7 +43,6 @@ void JumpState::Start(const IDataProvider&) {
 }
 
 void JumpState::Stop() {
-    _player->OnDeadPlayer.RemoveAll(this);
     if (_isGrounding) Body().SetVelocity({});
     AbortFlight();
 }

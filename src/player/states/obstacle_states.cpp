@@ -32,6 +32,8 @@ void StandUpState::Start(const IDataProvider& dataProvider) {
     _animationStateHit = fromBehind ? AnimationState::FallFront : AnimationState::HitFall;
     _animationStateStand = fromBehind ? AnimationState::FallFrontStandUp : AnimationState::StandUp;
 
+    // A lethal hit kills her at the end of the push-back, whatever comes first.
+    if (!_isDeath) ListenForDeath();
     After(hit.TimeDuration, [this, kind = hit.TypeFightAss] { TakeHit(kind); });
     if (_isDeath) _cameraController->SwitchState(PlayerStates::DeadFallState);
 }
@@ -75,9 +77,10 @@ void StandUpState::EndPushBack() {
 
 void FightEnemyState::Start(const IDataProvider& dataProvider) {
     _timeMove = Time::Now();
-    _player->OnDeadPlayer.Add(this, &FightEnemyState::OnDeadPlayer);
+    ListenForDeath();
     _enemyFightByPlayer = dataProvider.GetData<EnemyFightByPlayer>();
     _isRun = dataProvider.GetData<bool>();
+    _isDead = _enemyFightByPlayer.IsDeath;
 
     if (!_enemyFightByPlayer.IsDeath) {
         const bool isLeft = _enemyFightByPlayer.TypeFightAss == TypeFightAss::Left;
@@ -85,17 +88,12 @@ void FightEnemyState::Start(const IDataProvider& dataProvider) {
         return;
     }
     Play(AnimationState::HitFall);
-    _isDead = true;
     _lastPunchTime = Time::Now();
     After(LETHAL_BUMP_DEATH_DELAY, [this] {
         _player->HealthSystem().OnCriticalDamage();
         // The event is raised once in her life, and this state may have been stopped since.
         OnDeadPlayer();
     });
-}
-
-void FightEnemyState::Stop() {
-    _player->OnDeadPlayer.RemoveAll(this);
 }
 
 void FightEnemyState::LogicUpdate() {
@@ -135,6 +133,7 @@ void FightEnemyState::OnDeadPlayer() {
 }
 
 void WallPunchState::Start(const IDataProvider& dataProvider) {
+    ListenForDeath();
     SetMovement(std::make_unique<MovePoint>(_player));
     _infoWall = dataProvider.GetData<InfoWall>();
     _endPosition = {Body().Position().x, _infoWall.PositionEnd.y, _infoWall.PositionEnd.z};

@@ -31,19 +31,20 @@ public:
     using BaseState::BaseState;
 
     void Start(const IDataProvider& dataProvider) override;
-    void Stop() override;
+    bool IsFatal() const override { return _isDead; }
     void LogicUpdate() override;
 
 private:
     bool IsInFinishRun() const { return !_isRun && _player->IsFinish(); }
     void PushBack();
-    void OnDeadPlayer();
+    /// In the finish run she gets up and turns back before she lies dead.
+    void OnDeadPlayer() override;
 
     EnemyFightByPlayer _enemyFightByPlayer;
     float _timeMove = 0;       ///< When the bump began.
     float _lastPunchTime = 0;  ///< When a lethal one did.
-    bool _isDead = false;
-    bool _isDying = false;  ///< Her death has been dealt with.
+    bool _isDead = false;      ///< The bump is lethal.
+    bool _isDying = false;     ///< Her death has been dealt with.
     bool _isRun = false;
 };
 

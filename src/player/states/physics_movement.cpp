@@ -20,7 +20,7 @@ PhysicsMovement::PhysicsMovement(const StateContext& context) : BaseState(contex
 
 void PhysicsMovement::Start(const IDataProvider&) {
     UseRunStrategies();
-    _player->OnDeadPlayer.Add(this, &PhysicsMovement::SwitchToDead);
+    ListenForDeath();
     _player->OnJumpPlayer.Add(this, &PhysicsMovement::Jump);
     if (!std::exchange(_hasStarted, true)) _player->OnClampVerticalWell.Add(this, &PhysicsMovement::NarrowLane);
     _player->OnAlternativeFinish.Add(this, &PhysicsMovement::StartFinishRun);
@@ -35,7 +35,6 @@ void PhysicsMovement::Stop() {
     _isStop = true;
     EndSneaking();
     Animations().ChangeFloatValueAnimation(AnimationParametrs::Run_Speed, 1);
-    _player->OnDeadPlayer.Remove(this, &PhysicsMovement::SwitchToDead);
     _player->OnJumpPlayer.Remove(this, &PhysicsMovement::Jump);
     _player->OnAlternativeFinish.Remove(this, &PhysicsMovement::StartFinishRun);
 }

@@ -6,6 +6,7 @@
 using namespace engine;
 
 void SlideMovement::Start(const IDataProvider&) {
+    ListenForDeath();
     SetRotate(std::make_unique<RotateSlerp>(_player->RootPlayer(), _player->GetSurfaceSlider(),
                                             _playerSettings->SpeedRotateSlide()));
     _timePerDamage = Time::Now();
