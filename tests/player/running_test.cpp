@@ -156,6 +156,25 @@ TEST_F(RunningTest, NothingSavesHerBetweenADeadlyHitAndHerDeath) {
     EXPECT_TRUE(RunUntil([] { return State() == "DeadState"; }, 2));
 }
 
+TEST_F(RunningTest, ADeadlyHitPushesHerBackBeforeSheLiesDeadAlsoAfterAnEarlierKnockDown) {
+    StartOn();
+    Girl().PunchPlayer(FORWARD);
+    ASSERT_TRUE(RunUntil([] { return State() == "IdleState"; }, 3));
+    std::vector<float> deadAt;
+    Scenes::Find<PlayerSystem>()->OnStateChanged.Add([&](BaseState& state) {
+        if (state.Name() == "DeadState") deadAt.push_back(Time::Now());
+    });
+
+    const float hitAt = Time::Now();
+    Girl().OnPunch({.PunchDirection = FORWARD, .IsDead = true});
+    RunFor(0.1);
+    Girl().HealthSystem().OnCriticalDamage();
+    RunFor(1);
+    // She dies once, when the push-back is over, whatever else kills her meanwhile.
+    ASSERT_THAT(deadAt, testing::SizeIs(1));
+    EXPECT_NEAR(deadAt[0] - hitAt, Scenes::Find<PlayerSystem>()->PlayerSettings()->DurationPunchTime(), 0.05f);
+}
+
 TEST_F(RunningTest, AnObstacleThatIsSwitchedOffIsForgotten) {
     StartOn();
     const Ref<Object> zone = Spawn("components: [{BoxCollider: {size: 6, trigger: true}}]");

@@ -32,8 +32,7 @@ void StandUpState::Start(const IDataProvider& dataProvider) {
     _animationStateHit = fromBehind ? AnimationState::FallFront : AnimationState::HitFall;
     _animationStateStand = fromBehind ? AnimationState::FallFrontStandUp : AnimationState::StandUp;
 
-    // A lethal hit kills her at the end of the push-back, whatever comes first.
-    if (!_isDeath) ListenForDeath();
+    ListenForDeath();
     After(hit.TimeDuration, [this, kind = hit.TypeFightAss] { TakeHit(kind); });
     if (_isDeath) _cameraController->SwitchState(PlayerStates::DeadFallState);
 }
@@ -63,6 +62,11 @@ void StandUpState::TakeHit(TypeFightAss kind) {
     const bool isWall = kind == TypeFightAss::Well;
     _player->DamagePlayer(isWall ? _playerSettings->DamagePunchWell() : _playerSettings->DamagePunchGirl());
     _isFall = true;
+}
+
+void StandUpState::OnDeadPlayer() {
+    // A lethal hit kills her at the end of the push-back, whatever comes first.
+    if (!_isDeath) SwitchToDead();
 }
 
 void StandUpState::EndPushBack() {

@@ -15,6 +15,7 @@ public:
 private:
     void TakeHit(TypeFightAss kind);
     void EndPushBack();
+    void OnDeadPlayer() override;
 
     bool _isFall = false;       ///< The hit has landed.
     bool _isFallPunch = false;  ///< She is being pushed back.
