@@ -72,15 +72,20 @@ TEST_F(RunningTest, HalfTheScreenTakesHerAcrossTheLaneAndNoFurther) {
     EXPECT_FLOAT_EQ(GirlPosition().x, 1.8f);
 }
 
-TEST_F(RunningTest, OneFlickIsHeardAtATimeAndAFramesDragIsCapped) {
+TEST_F(RunningTest, OneFlickIsHeardAtATimeAndAStepsDragIsCapped) {
     StartOn();
     TouchInput& touch = *Scenes::Find<TouchInput>();
     std::vector<float> flicks;
     touch.SwipeEnd.Add([&flicks](float side) { flicks.push_back(side); });
     Press(MIDDLE);
     DragTo(MIDDLE + Vec2{400, 0});
-    EXPECT_FLOAT_EQ(touch.GetDelta().x, 270);
-    RunFor(0.1);
+    float largest = 0;
+    for (int frame = 0; frame < 3; ++frame) {
+        Step();
+        largest = std::max(largest, touch.GetDelta().x);
+    }
+    EXPECT_FLOAT_EQ(largest, 270);
+    RunFor(0.05);
     DragTo(MIDDLE);
     RunFor(0.3);
     DragTo(MIDDLE - Vec2{400, 0});

@@ -58,8 +58,8 @@ public:
     void SetMaxSpeedSide(float value) { _maxSpeedSide = value; }
     float RotateBeamsSpeed() const { return _rotateBeamsSpeed; }
     void SetRotateBeamsSpeed(float value) { _rotateBeamsSpeed = value; }
-    float DeadZoneSwipe() const { return _deadZoneSwipe; }
-    void SetDeadZoneSwipe(float value) { _deadZoneSwipe = value; }
+    float DeadZoneSwipeSpeed() const { return _deadZoneSwipeSpeed; }
+    void SetDeadZoneSwipeSpeed(float value) { _deadZoneSwipeSpeed = value; }
     float SwipeDeltaOffset() const { return _swipeDeltaOffset; }
     void SetSwipeDeltaOffset(float value) { _swipeDeltaOffset = value; }
 
@@ -150,10 +150,10 @@ private:
     float _speedSideSneek = 0.05f;  ///< Unused.
     float _speedSideFall = 5;
     float _speedSideBeam = 5;
-    float _maxSpeedSide = 270;    ///< The most drag that one frame can count.
-    float _rotateBeamsSpeed = 4;  ///< How fast she turns on rotating beams.
-    float _deadZoneSwipe = 50;    ///< A shorter drag is no swipe.
-    float _swipeDeltaOffset = 1;  ///< Applies on rotating beams.
+    float _maxSpeedSide = 270;         ///< The most drag, in pixels, that one physics step can take.
+    float _rotateBeamsSpeed = 4;       ///< How fast she turns on rotating beams.
+    float _deadZoneSwipeSpeed = 3000;  ///< Pixels a second: a slower sideways finger makes no swipe.
+    float _swipeDeltaOffset = 1;       ///< Applies on rotating beams.
 
     // Balancing on a beam. The curves run over her lean in degrees.
     float _angleBeam = 50;

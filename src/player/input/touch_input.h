@@ -4,8 +4,8 @@
 
 class PlayerHandler;
 
-/// Reads the finger once a frame and keeps what the girl's states poll. Several physics steps in one frame see the
-/// same drag, and that of a frame without a step is never applied: the steering is tuned around this.
+/// Reads the finger once a frame and keeps what the girl's states poll. A frame's sideways drag is handed out to the
+/// physics steps that follow at the pace the finger moved, so each pixel of it steers once, whatever the frame rate.
 class TouchInput : public engine::Component {
 public:
     static void Describe(engine::Fields<TouchInput>& fields);
@@ -16,7 +16,7 @@ public:
     bool GetTouch() const { return _isTouch; }
     /// Forward with a sideways part; in hold mode zero while the finger is up.
     engine::Vec3 GetDirection() const { return _direction; }
-    /// This frame's sideways drag in pixels, clamped.
+    /// The share of the sideways drag that this physics step takes, in pixels, clamped.
     engine::Vec3 GetDelta() const { return _touchOffset; }
     /// The drag since the finger went down.
     engine::Vec3 GetStartMouseDelta() const { return {_delta, 0}; }
@@ -26,9 +26,12 @@ public:
 
 private:
     void BeforeFirstFrame() override;
+    void PhysicsStep() override;
     void Update() override;
     void UpdateDrag(engine::Vec2 pointer);
     void UpdateFlick(engine::Vec2 pointer);
+    /// Forgets the drag that no step has taken yet.
+    void DropDrag();
 
     engine::Ref<Shimrea::TouchSettings> _touchSettings;
     float _durationSwipe = 0.2f;  ///< Seconds after a flick in which no other is looked for.
@@ -40,6 +43,9 @@ private:
     engine::Vec2 _delta;
     engine::Vec3 _direction;
     engine::Vec3 _touchOffset;
+    float _dragToSteer = 0;  ///< Sideways pixels the finger has moved that no step has taken yet.
+    float _dragSpeed = 0;    ///< Pixels a second at which the steps take it.
+    bool _isSeen = false;    ///< The last frame was read, so the finger's path up to it is known.
 
     engine::Vec2 _lastPositionSwipe;
     bool _isSwipe = false;  ///< A flick has fired, so sampling starts afresh.

@@ -29,7 +29,7 @@ constexpr float VIEW_BEHIND = 1;
 constexpr float CLOSE_ENOUGH = 0.09f;
 /// A drag shows a frame late, so closing the whole gap at once would overshoot.
 constexpr float SWERVE_SHARE = 0.45f;
-/// Metres a physics step: a brisk thumb.
+/// Metres a frame: a brisk thumb.
 constexpr float FASTEST_SWERVE = 0.13f;
 
 using Row = std::array<float, COLUMNS>;
