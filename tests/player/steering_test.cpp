@@ -5,6 +5,7 @@
 #include "foundation/settings/player_settings.h"
 #include "foundation/startup/game_manager.h"
 #include "player/input/touch_input.h"
+#include "player/states/player_system.h"
 #include "sdk/crosspromo/banner_view.h"
 #include "support/play_test.h"
 
@@ -34,11 +35,37 @@ float FingerAt(const Path& path, double seconds) {
     return before.x + static_cast<float>(share) * (after->x - before.x);
 }
 
-/// A flick and a slow drag both go 120 pixels sideways.
+/// A flick, and a slow drag and a brisk steer that are no flicks.
 const Path FLICK{{0, 0}, {0.06, 120}, {0.3, 120}};
 const Path SLOW_DRAG{{0, 0}, {0.25, 120}, {0.5, 120}};
+const Path BRISK_STEER{{0, 0}, {0.2, 140}, {0.45, 140}};
+
+Path Mirrored(Path path) {
+    for (Sample& sample : path) sample.x = -sample.x;
+    return path;
+}
+
+/// A quick steer whose finger lifts with its last movement.
+const Path STEER_AND_LIFT{{0, 0}, {0.15, 60}};
+
+/// How the game sees the finger: frames a second, and how often its place is reported, every frame when 0.
+struct Rate {
+    int frames;
+    int reports = 0;
+};
+
+std::ostream& operator<<(std::ostream& out, Rate rate) {
+    out << rate.frames << " fps";
+    if (rate.reports != 0) out << ", " << rate.reports << " reports a second";
+    return out;
+}
 
 constexpr std::array FRAME_RATES{20, 30, 60, 144};
+/// Phones draw from 15 to 144 frames a second, and many report the finger 60 times a second whatever they draw.
+const std::array RATES{Rate{15},  Rate{20},     Rate{24},      Rate{30},     Rate{60},
+                       Rate{144}, Rate{90, 60}, Rate{120, 60}, Rate{144, 60}};
+/// Where in a frame a gesture starts.
+constexpr int PHASES = 10;
 
 class SteeringTest : public PlayTest {
 protected:
@@ -51,29 +78,45 @@ protected:
         ASSERT_TRUE(Pointer::IsDown());
     }
 
-    /// Moves the held finger along the path, drawing this many frames a second, and gives the last of it time to land.
-    void Play(const Path& path, int framesPerSecond) {
-        const double frame = 1.0 / framesPerSecond;
+    /// Moves the held finger along the path, from `phase` of a frame after the frame just drawn, and gives the last of
+    /// it time to land. A finger that `lifts` is let go with its last movement.
+    void Play(const Path& path, Rate rate, double phase = 0, bool lifts = false) {
+        const double frame = 1.0 / rate.frames;
+        const double start = phase * frame;
         const Vec2 from = Pointer::Position();
-        for (double seconds = frame; seconds < path.back().seconds + frame / 2; seconds += frame) {
-            Pointer::Move(from + Vec2{FingerAt(path, seconds), 0});
+        // The finger's place at a frame is the one last reported.
+        const auto reported = [&](double now) {
+            return rate.reports == 0 ? now : std::floor(now * rate.reports + 1e-9) / rate.reports;
+        };
+        for (double now = frame;; now += frame) {
+            const double seconds = reported(now) - start;
+            const Vec2 at = from + Vec2{FingerAt(path, seconds), 0};
+            const bool isLast = seconds >= path.back().seconds;
+            if (isLast && lifts) {
+                Pointer::Release(at);
+            } else {
+                Pointer::Move(at);
+            }
             StepOnce(frame);
+            if (isLast) break;
         }
         for (int frames = 0; frames < 6; ++frames) StepOnce(frame);
     }
 
-    /// Metres she moves sideways for the path at this frame rate.
-    float SidewaysFor(const Path& path, int framesPerSecond) {
+    /// Metres she moves sideways for the path at this rate.
+    float SidewaysFor(const Path& path, Rate rate, bool lifts = false) {
         const float from = GirlPosition().x;
-        Play(path, framesPerSecond);
+        Play(path, rate, 0, lifts);
         return GirlPosition().x - from;
     }
 
-    /// How many flicks the path makes at this frame rate.
-    int FlicksIn(const Path& path, int framesPerSecond) {
+    /// How many flicks the path makes at this rate when it starts so far into a frame.
+    int FlicksIn(const Path& path, Rate rate, double phase = 0) {
         int flicks = 0;
-        Scenes::Find<TouchInput>()->SwipeEnd.Add([&flicks](float) { ++flicks; });
-        Play(path, framesPerSecond);
+        TouchInput& touch = *Scenes::Find<TouchInput>();
+        const HandlerId heard = touch.SwipeEnd.Add([&flicks](float) { ++flicks; });
+        Play(path, rate, phase);
+        touch.SwipeEnd.Remove(heard);
         return flicks;
     }
 
@@ -86,14 +129,68 @@ constexpr float TOLERANCE = 0.05f;
 
 class AtFrameRate : public SteeringTest, public testing::WithParamInterface<int> {};
 
-TEST_P(AtFrameRate, ADragSteersAndAFlickFlicksAsAtSixtyFramesASecond) {
+TEST_P(AtFrameRate, ADragSteersAsAtSixtyFramesASecond) {
     StartRunning();
-    EXPECT_NEAR(SidewaysFor(STEER, GetParam()), STEER_AS_PLAYED, STEER_AS_PLAYED * TOLERANCE);
-    EXPECT_EQ(FlicksIn(FLICK, GetParam()), 1);
-    EXPECT_EQ(FlicksIn(SLOW_DRAG, GetParam()), 0);
+    EXPECT_NEAR(SidewaysFor(STEER, {GetParam()}), STEER_AS_PLAYED, STEER_AS_PLAYED * TOLERANCE);
+}
+
+TEST_P(AtFrameRate, ASteerThatEndsInALiftTakesHerAsFarAsAHeldOne) {
+    StartRunning();
+    EXPECT_NEAR(SidewaysFor(STEER_AND_LIFT, {GetParam()}, true), STEER_AS_PLAYED, STEER_AS_PLAYED * TOLERANCE);
+    EXPECT_EQ(Scenes::Find<PlayerSystem>()->GetCurrentState()->Name(), "IdleState");
 }
 
 INSTANTIATE_TEST_SUITE_P(Steering, AtFrameRate, testing::ValuesIn(FRAME_RATES));
+
+struct Gesture {
+    const char* name;
+    const Path* path;
+    int flicks;
+};
+
+std::ostream& operator<<(std::ostream& out, const Gesture& gesture) {
+    return out << gesture.name;
+}
+
+const std::array GESTURES{Gesture{"Flick", &FLICK, 1}, Gesture{"SlowDrag", &SLOW_DRAG, 0},
+                          Gesture{"BriskSteer", &BRISK_STEER, 0}};
+
+class Flicks : public SteeringTest, public testing::WithParamInterface<std::tuple<Gesture, Rate>> {};
+
+TEST_P(Flicks, AreHeardWhereverTheyStartInAFrameAndNothingElseIs) {
+    const auto& [gesture, rate] = GetParam();
+    StartRunning();
+    for (int phase = 0; phase < PHASES; ++phase) {
+        SCOPED_TRACE(testing::Message() << "starting " << phase << "/" << PHASES << " into a frame");
+        // To the right and back to the left in turn, so that she stays on the road.
+        const Path path = phase % 2 == 0 ? *gesture.path : Mirrored(*gesture.path);
+        EXPECT_EQ(FlicksIn(path, rate, static_cast<double>(phase) / PHASES), gesture.flicks);
+    }
+}
+
+std::string CaseName(const testing::TestParamInfo<Flicks::ParamType>& info) {
+    const auto& [gesture, rate] = info.param;
+    const std::string reports = rate.reports != 0 ? "Reported" + std::to_string(rate.reports) : "";
+    return std::string(gesture.name) + "At" + std::to_string(rate.frames) + "Fps" + reports;
+}
+
+INSTANTIATE_TEST_SUITE_P(Steering, Flicks, testing::Combine(testing::ValuesIn(GESTURES), testing::ValuesIn(RATES)),
+                         CaseName);
+
+TEST_F(SteeringTest, TheDragOfAFrameMovesHerInTheVeryNextStep) {
+    StartRunning();
+    // One physics step a frame from here on.
+    StepOnce(Time::STEP);
+    const float from = Girl().GetRigitbody().Position().x;
+    Pointer::Move(MIDDLE + Vec2{30, 0});
+    StepOnce(Time::STEP);
+    EXPECT_EQ(Girl().GetRigitbody().Position().x, from) << "the step came before the frame read the drag";
+    StepOnce(Time::STEP);
+    const float moved = Girl().GetRigitbody().Position().x - from;
+    EXPECT_GT(moved, 0);
+    StepOnce(Time::STEP);
+    EXPECT_FLOAT_EQ(Girl().GetRigitbody().Position().x - from, moved);
+}
 
 TEST_F(SteeringTest, AFingerThatStraysOverTheBannerStopsSteeringAndGoesOnFromWhereItComesBack) {
     StartRunning();

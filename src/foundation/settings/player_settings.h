@@ -58,8 +58,10 @@ public:
     void SetMaxSpeedSide(float value) { _maxSpeedSide = value; }
     float RotateBeamsSpeed() const { return _rotateBeamsSpeed; }
     void SetRotateBeamsSpeed(float value) { _rotateBeamsSpeed = value; }
-    float DeadZoneSwipeSpeed() const { return _deadZoneSwipeSpeed; }
-    void SetDeadZoneSwipeSpeed(float value) { _deadZoneSwipeSpeed = value; }
+    float DeadZoneSwipe() const { return _deadZoneSwipe; }
+    void SetDeadZoneSwipe(float value) { _deadZoneSwipe = value; }
+    float SwipeSpan() const { return _swipeSpan; }
+    void SetSwipeSpan(float value) { _swipeSpan = value; }
     float SwipeDeltaOffset() const { return _swipeDeltaOffset; }
     void SetSwipeDeltaOffset(float value) { _swipeDeltaOffset = value; }
 
@@ -148,12 +150,13 @@ private:
     float _speedSideSlide = 2;
     float _speedSideJump = 3;
     float _speedSideSneek = 0.05f;  ///< Unused.
-    float _speedSideFall = 5;
+    float _speedSideFall = 5;       ///< Unused.
     float _speedSideBeam = 5;
-    float _maxSpeedSide = 270;         ///< The most drag, in pixels, that one physics step can take.
-    float _rotateBeamsSpeed = 4;       ///< How fast she turns on rotating beams.
-    float _deadZoneSwipeSpeed = 3000;  ///< Pixels a second: a slower sideways finger makes no swipe.
-    float _swipeDeltaOffset = 1;       ///< Applies on rotating beams.
+    float _maxSpeedSide = 270;    ///< The most drag, in pixels, that one physics step can take.
+    float _rotateBeamsSpeed = 4;  ///< How fast she turns on rotating beams.
+    float _deadZoneSwipe = 50;    ///< Pixels: a finger that goes less far sideways within `_swipeSpan` makes no swipe.
+    float _swipeSpan = 0.13f;     ///< Seconds over which the finger's sideways travel is weighed for a swipe.
+    float _swipeDeltaOffset = 1;  ///< Applies on rotating beams.
 
     // Balancing on a beam. The curves run over her lean in degrees.
     float _angleBeam = 50;

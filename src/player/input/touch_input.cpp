@@ -34,10 +34,13 @@ void TouchInput::BeforeFirstFrame() {
 void TouchInput::PhysicsStep() {
     if (_dragToSteer == 0) {
         _touchOffset = {};
+        // It weighs each share of the drag, so a lifted finger's drag is let go only once the last share has landed.
+        if (!_isTouch) _delta = {};
         return;
     }
-    // The step takes its share at the finger's pace, and the rest of what is owed once the finger has stopped.
-    const float pace = _dragSpeed * Time::STEP;
+    // The step takes its share at the finger's pace, the rest of what is owed once the finger has stopped, and all of
+    // it once the finger has lifted: she stops in this step, and the drag that came with the lift still takes her.
+    const float pace = _isTouch ? _dragSpeed * Time::STEP : _dragToSteer;
     const float share = std::abs(pace) < std::abs(_dragToSteer) ? pace : _dragToSteer;
     _dragToSteer -= share;
     const float limit = Tuning().MaxSpeedSide();
@@ -50,28 +53,30 @@ void TouchInput::Update() {
         _isSeen = false;
         return;
     }
-    UpdateDrag(Pointer::Position());
-    UpdateFlick(Pointer::Position());
-    _isSeen = true;
-}
-
-void TouchInput::UpdateDrag(Vec2 pointer) {
     const bool wasTouch = std::exchange(_isTouch, Pointer::IsDown());
     // A drag begins where the finger is first seen. The finger that starts the run went down on the start screen, and
     // one that strays over the HUD comes back elsewhere: what it did out of sight steers nothing.
-    if (Pointer::WentDown() || (_isTouch && (!wasTouch || !_isSeen))) {
-        if (Pointer::WentDown() || !wasTouch) DropDrag();
-        _startMousePos = _lastPosition = _lastPositionSwipe = pointer;
-    } else if (_isTouch) {
+    const bool isFresh = Pointer::WentDown() || (_isTouch && (!wasTouch || !_isSeen));
+    if (isFresh && (Pointer::WentDown() || !wasTouch)) DropDrag();
+    // Held, or lifting, after a frame that saw it down: its path since then is known.
+    const bool isFollowed = !isFresh && wasTouch && _isSeen;
+    UpdateDrag(Pointer::Position(), isFresh, isFollowed);
+    UpdateFlick(Pointer::Position(), isFresh, isFollowed);
+    _isSeen = true;
+}
+
+void TouchInput::UpdateDrag(Vec2 pointer, bool isFresh, bool isFollowed) {
+    if (isFresh) {
+        _startMousePos = _lastPosition = pointer;
+    } else if (isFollowed) {
+        // What it moved as it lifted steers too, weighed as it was held.
         const Vec2 movement = pointer - std::exchange(_lastPosition, pointer);
         _delta = pointer - _startMousePos;
-        _direction = {Normalized(movement).x, 0, 1};
+        _direction = _isTouch ? Vec3{Normalized(movement).x, 0, 1} : Vec3{};
         _dragToSteer += movement.x;
         _dragSpeed = Time::Delta() > 0 ? _dragToSteer / Time::Delta() : 0;
-    } else {
-        _delta = {};
+    } else if (!_isTouch) {
         _direction = {};
-        DropDrag();
     }
     if (!_touchSettings->IsHoldDown()) _direction = FORWARD;
 }
@@ -79,15 +84,25 @@ void TouchInput::UpdateDrag(Vec2 pointer) {
 void TouchInput::DropDrag() {
     _dragToSteer = _dragSpeed = 0;
     _touchOffset = {};
+    _delta = {};
 }
 
-void TouchInput::UpdateFlick(Vec2 pointer) {
-    if (!_isTouch || Time::Now() - _timeSwipe < _durationSwipe) return;
-    if (std::exchange(_isSwipe, false)) _lastPositionSwipe = pointer;
+void TouchInput::UpdateFlick(Vec2 pointer, bool isFresh, bool isFollowed) {
+    const float span = Tuning().SwipeSpan();
+    if (isFresh) {
+        _trailSwipe.Clear();
+        _trailSwipe.Add(Time::PreciseNow(), pointer.x, span);
+        return;
+    }
+    if (!isFollowed || Time::Now() - _timeSwipe < _durationSwipe) return;
+    if (std::exchange(_isSwipe, false)) _trailSwipe.Clear();
 
-    // Judged by the finger's speed rather than by how far it got in one frame, which depends on the frame rate.
-    const float sideways = (pointer - std::exchange(_lastPositionSwipe, pointer)).x;
-    if (Time::Delta() <= 0 || std::abs(sideways) / Time::Delta() <= Tuning().DeadZoneSwipeSpeed()) return;
+    // A flick often ends in the lift, so the finger's last place counts too. Then the trail starts again at the next
+    // press.
+    _trailSwipe.Add(Time::PreciseNow(), pointer.x, span);
+    const float sideways = _trailSwipe.TravelOver(span);
+    if (!_isTouch) _trailSwipe.Clear();
+    if (std::abs(sideways) <= Tuning().DeadZoneSwipe()) return;
     SwipeEnd(sideways > 0 ? 1.0f : -1.0f);
     _isSwipe = true;
     _timeSwipe = Time::Now();

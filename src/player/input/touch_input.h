@@ -1,11 +1,14 @@
 #pragma once
 
 #include "foundation/settings/touch_settings.h"
+#include "player/input/finger_trail.h"
 
 class PlayerHandler;
 
 /// Reads the finger once a frame and keeps what the girl's states poll. A frame's sideways drag is handed out to the
-/// physics steps that follow at the pace the finger moved, so each pixel of it steers once, whatever the frame rate.
+/// physics steps that follow at the pace the finger moved, so each pixel of it steers once, whatever the frame rate;
+/// what the finger moved as it lifted lands in the next step. A flick is told by how far the finger went over a short
+/// span of time, not in one frame.
 class TouchInput : public engine::Component {
 public:
     static void Describe(engine::Fields<TouchInput>& fields);
@@ -28,8 +31,8 @@ private:
     void BeforeFirstFrame() override;
     void PhysicsStep() override;
     void Update() override;
-    void UpdateDrag(engine::Vec2 pointer);
-    void UpdateFlick(engine::Vec2 pointer);
+    void UpdateDrag(engine::Vec2 pointer, bool wasTouch, bool isFresh);
+    void UpdateFlick(engine::Vec2 pointer, bool wasTouch, bool isFresh);
     /// Forgets the drag that no step has taken yet.
     void DropDrag();
 
@@ -47,7 +50,7 @@ private:
     float _dragSpeed = 0;    ///< Pixels a second at which the steps take it.
     bool _isSeen = false;    ///< The last frame was read, so the finger's path up to it is known.
 
-    engine::Vec2 _lastPositionSwipe;
+    FingerTrail _trailSwipe;
     bool _isSwipe = false;  ///< A flick has fired, so sampling starts afresh.
     float _timeSwipe = 0;
 };

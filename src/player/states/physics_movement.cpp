@@ -43,7 +43,7 @@ void PhysicsMovement::LogicUpdate() {
     if (StartPendingFinishRun()) return;
     if (_isRunning) WearOnTreadmill();
     if (!IsControllerGrounded()) return Tumble();
-    if (!_touchInput->GetTouch() && !_isSneak) return StandStill();
+    if (!_touchInput->GetTouch() && !_isSneak) return StopAfterLastSteer();
 
     // The move completes even in the step in which she stops.
     if (!HasDirection() && !_isRunning) StandStill();
@@ -69,6 +69,14 @@ void PhysicsMovement::Move() {
     Movement(direction, _speedForward, _speedSide);
     KeepBetween(_clampLeft, _clampRight);
     ToRotateMovingForward(_movement->CurrentOffset(), _touchInput->GetTouch() || _isSneak ? direction : FORWARD);
+}
+
+void PhysicsMovement::StopAfterLastSteer() {
+    if (_touchInput->GetDelta().x != 0) {
+        Movement({}, _speedForward, _speedSide);
+        KeepBetween(_clampLeft, _clampRight);
+    }
+    StandStill();
 }
 
 void PhysicsMovement::UpdateRunAnimation() {

@@ -19,6 +19,8 @@ private:
     void UseRunStrategies();
     void WearOnTreadmill();
     void Move();
+    /// Stops her, after the drag that came with the lifting finger has taken her sideways.
+    void StopAfterLastSteer();
     void UpdateRunAnimation();
     void MatchTreadmillSpeed();
 
