@@ -1,6 +1,9 @@
 #include "platform/desktop/desktop_remote_config.h"
 
 #include <algorithm>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <set>
 
 #include <nlohmann/json.hpp>
@@ -26,8 +29,64 @@ constexpr int MAX_DEPTH = 8;
 /// The depth at which the parser reports the values of the file's own keys.
 constexpr int KEY_DEPTH = 1;
 
+bool IsDigit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+/// Whether `token` is a number in JSON's form, -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?, that is too large for a
+/// double, such as 1e400: the parser would give up on the whole file at it. One too close to zero it reads as 0.
+bool IsTooLargeNumber(std::string_view token) {
+    std::size_t at = token.starts_with('-') ? 1 : 0;
+    const auto digits = [&] {
+        const std::size_t from = at;
+        while (at < token.size() && IsDigit(token[at])) ++at;
+        return at - from;
+    };
+    const std::size_t whole = digits();
+    const bool isBelowOne = whole == 1 && token[at - 1] == '0';
+    if (whole == 0 || (whole > 1 && token[at - whole] == '0')) return false;
+    // The power of ten of the first digit that isn't 0, before the exponent.
+    auto power = static_cast<std::int64_t>(whole) - 1;
+    if (at < token.size() && token[at] == '.') {
+        const std::size_t from = ++at;
+        if (digits() == 0) return false;
+        if (isBelowOne) power = -1 - static_cast<std::int64_t>(std::min(token.find_first_not_of('0', from), at) - from);
+    }
+    std::int64_t exponent = 0;
+    if (at < token.size() && (token[at] == 'e' || token[at] == 'E')) {
+        const std::size_t from = ++at;
+        if (at < token.size() && (token[at] == '+' || token[at] == '-')) ++at;
+        if (digits() == 0) return false;
+        // Beyond this only its sign matters.
+        constexpr std::int64_t FAR = std::int64_t{1} << 40;
+        exponent = std::clamp(ParseInt64(token.substr(from)).value_or(token[from] == '-' ? -FAR : FAR), -FAR, FAR);
+    }
+    if (at != token.size() || power + exponent < std::numeric_limits<double>::max_exponent10) return false;
+    double number = 0;
+    return std::from_chars(token.data(), token.data() + token.size(), number).ec == std::errc::result_out_of_range;
+}
+
+/// Writes over each number that is too large for a double with one that is merely too large for any key, padded with
+/// blanks to the same length, so that the parser reads the file and only that number's key is left out.
+void TameHugeNumbers(std::string& text) {
+    constexpr std::string_view STAND_IN = "1e300";
+    for (std::size_t at = 0; at < text.size(); ++at) {
+        if (text[at] == '"') {
+            // Past the string, escapes and all.
+            while (++at < text.size() && text[at] != '"') at += text[at] == '\\' ? 1 : 0;
+        } else if (text[at] == '-' || IsDigit(text[at])) {
+            const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
+            if (IsTooLargeNumber(std::string_view(text).substr(at, end - at))) {
+                text.replace(at, end - at, fmt::format("{:<{}}", STAND_IN, end - at));
+            }
+            at = end - 1;
+        }
+    }
+}
+
 /// Parses the file, leaving out any value that is nested too deeply; `tooDeep` names their keys.
-json ParseShallow(const std::string& text, std::set<std::string>& tooDeep) {
+json ParseShallow(std::string text, std::set<std::string>& tooDeep) {
+    TameHugeNumbers(text);
     std::string key;
     return json::parse(text, [&](int depth, json::parse_event_t event, json& parsed) {
         if (depth == KEY_DEPTH && event == json::parse_event_t::key) key = parsed.get<std::string>();

@@ -1,7 +1,10 @@
 #include "sdk/remoteconfig/remote_config_handlers.h"
 
+#include <charconv>
+#include <string_view>
 #include <utility>
 
+#include "engine/core/format.h"
 #include "foundation/saves/saves.h"
 #include "platform/analytics_clients.h"
 #include "platform/services.h"
@@ -28,10 +31,20 @@ int RemoteInt(const std::string& key, int fallback) {
     return fallback;
 }
 
-/// Both sources hand a switch or a record over as text too. Stored, it would count as "any other variant", so that
-/// `false` for "generator" would turn the generator on.
+/// Whether the text reads as a number, however large or small.
+bool IsNumber(std::string_view text) {
+    text = engine::Trim(text);
+    if (text.starts_with('+')) text.remove_prefix(1);
+    double number = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
+    return !text.empty() && end == text.data() + text.size() && error != std::errc::invalid_argument;
+}
+
+/// Both sources hand a switch, a record or a number over as text too. Stored, it would count as "any other variant",
+/// so that `false` or 0 for "generator" would turn the generator on.
 std::string TextOr(const std::string& key, const std::string& value, const std::string& fallback) {
-    if (value != "true" && value != "false" && !value.starts_with('{')) return value.empty() ? fallback : value;
+    if (value.empty()) return fallback;
+    if (value != "true" && value != "false" && !value.starts_with('{') && !IsNumber(value)) return value;
     engine::Log::Warning("Remote value {} is not the name of a variant", key);
     return fallback;
 }
@@ -40,8 +53,21 @@ std::string RemoteString(const std::string& key, const std::string& fallback) {
     return TextOr(key, RemoteConfigService::GetString(key), fallback);
 }
 
+std::string AnalyticsValue(const std::string& key) {
+    return platform::Get<platform::IGameAnalytics>().GetRemoteConfigsValueAsString(key);
+}
+
 std::string Variant(const std::string& key, const std::string& fallback) {
-    return TextOr(key, platform::Get<platform::IGameAnalytics>().GetRemoteConfigsValueAsString(key), fallback);
+    return TextOr(key, AnalyticsValue(key), fallback);
+}
+
+/// A whole number, kept as text. Anything else would be read as the default without a word.
+std::string WholeNumber(const std::string& key, const std::string& fallback) {
+    const std::string value = AnalyticsValue(key);
+    if (value.empty()) return fallback;
+    if (engine::ParseInt(value)) return value;
+    engine::Log::Warning("Remote value {} is not a whole number", key);
+    return fallback;
 }
 
 }  // namespace
@@ -76,7 +102,7 @@ void GameAnalyticsRemoteConfigHandler::SaveLocally() {
     Saves::InterstitialAdsPlacementLevel.SetValue(Variant("show_int_lvl", "int_after_lvl_3"));
     Saves::PeriodShowBoss.SetValue(Variant("boss_period", "period_3"));
     Saves::PeriodGift.SetValue(Variant("gift_period", "gift_period_d"));
-    Saves::ValueRateUs.SetValue(Variant("rate_us_lvl", "3"));
+    Saves::ValueRateUs.SetValue(WholeNumber("rate_us_lvl", "3"));
     Saves::ValueRateUsType.SetValue(Variant("nativeRateUs", "nativeRateUs_off"));
     Saves::ValueAutoGenerate.SetValue(Variant("generator", "generator_off"));
     Saves::ValueBossEnd.SetValue(Variant("boss_end", "end_old"));
