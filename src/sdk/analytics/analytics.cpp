@@ -27,5 +27,5 @@ void RegisterAnalytics(engine::Application& application) {
     ConfigureGameAnalytics(locator);
     ConfigureFacebook(locator);
     Module::VantorAnalytics::Analytics::Configure(locator);
-    FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add([] { RemoteConfigService::Initialize(); });
+    RemoteConfigService::BeforeSceneLoaded();
 }

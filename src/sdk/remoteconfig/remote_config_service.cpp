@@ -1,10 +1,15 @@
 #include "sdk/remoteconfig/remote_config_service.h"
 
 #include "platform/services.h"
+#include "sdk/analytics/vendors/firebase.h"
 
 namespace MorvaneSDK {
 
 using namespace engine;
+
+namespace {
+HandlerId dependenciesReady = HandlerId::None;
+}  // namespace
 
 void RemoteConfigDefaults::KeyValue::Describe(Fields<KeyValue>& fields) {
     fields.Add("Key", &KeyValue::Key).Add("Value", &KeyValue::Value);
@@ -28,7 +33,12 @@ platform::IRemoteConfigClient& RemoteConfigService::RemoteConfig() {
     return platform::Get<platform::IRemoteConfigClient>();
 }
 
+void RemoteConfigService::BeforeSceneLoaded() {
+    dependenciesReady = FirebaseAnalyticsService::OnFirebaseDependenciesReady.Add([] { Initialize(); });
+}
+
 void RemoteConfigService::Initialize() {
+    FirebaseAnalyticsService::OnFirebaseDependenciesReady.Remove(std::exchange(dependenciesReady, HandlerId::None));
     Initialize(RemoteConfigDefaults::Instance().GetDefaults());
 }
 

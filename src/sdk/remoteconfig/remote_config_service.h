@@ -34,7 +34,9 @@ private:
 /// Fetches the typed remote configuration, once a run. The SDK's start-up doesn't wait for it.
 class RemoteConfigService {
 public:
-    /// Fetches with the asset's defaults. For when Firebase's dependencies are ready.
+    /// Before the first scene: fetches once Firebase's dependencies are ready.
+    static void BeforeSceneLoaded();
+    /// Fetches with the asset's defaults, once. For when Firebase's dependencies are ready.
     static void Initialize();
     static void Initialize(platform::IRemoteConfigClient::Values defaults);
 
