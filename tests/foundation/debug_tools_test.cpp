@@ -11,7 +11,9 @@
 #include "gym/simulation/gym_records.h"
 #include "player/contact/player_handler.h"
 #include "player/skins/character_skin_controller.h"
+#include "runner/battle/fight_shimrea_panel.h"
 #include "sdk/crosspromo/in_game_ads_view.h"
+#include "support/bot/tools_in_the_way.h"
 #include "support/gym_test.h"
 #include "support/journal_reader.h"
 #include "support/screens_test.h"
@@ -20,6 +22,7 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 
 namespace {
 
@@ -218,6 +221,23 @@ TEST_F(DebugToolsTest, TheDancesGoRoundAndEndBeforeTheirNumber) {
         }
         EXPECT_EQ(seen, dances) << most;
     }
+}
+
+TEST_F(DebugToolsTest, TheBugStepsBelowTheFightersBarsWhileABattleShowsThem) {
+    OpenLevelAfter(2);
+    const Rect& bug = *Tool("Corner/Bug")->Get<Rect>();
+    const Vec2 home = bug.ScreenCenter();
+    UI::Instance()->Open(PanelId::FightShimrea);
+    RunFor(1);
+    EXPECT_THAT(bot::ToolsInTheWay(), IsEmpty());
+    const Rect& bar = *FightShimreaPanel::Instance()->Owner().Find("Head/Player/Bar")->Get<Rect>();
+    // The screen's y grows upwards: the bug's top is lower than the bar's bottom.
+    EXPECT_LT(bug.ToScreen(bug.LocalArea().max).y, bar.ToScreen(bar.LocalArea().min).y);
+    EXPECT_FLOAT_EQ(bug.ScreenCenter().x, home.x);
+
+    UI::Instance()->Open(PanelId::StartPanel);
+    RunFor(1);
+    EXPECT_EQ(bug.ScreenCenter(), home);
 }
 
 class GymDebugTest : public GymTest {
