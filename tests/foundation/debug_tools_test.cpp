@@ -240,6 +240,37 @@ TEST_F(DebugToolsTest, TheBugStepsBelowTheFightersBarsWhileABattleShowsThem) {
     EXPECT_EQ(bug.ScreenCenter(), home);
 }
 
+// What a tester's control must not lie over: a read-out to be kept in sight, unless the tools' own open panel hides
+// it already.
+TEST_F(DebugToolsTest, TheCheckNamesAReadOutUnderATestersControl) {
+    OpenLevelAfter(0);
+    const Ref<Object> tools = Spawn(R"(
+name: Tools
+components: [{Canvas: {order: 60}}, DisablerNonDebug]
+children:
+  - {name: Shade, active: false, components: [{Rect: {anchor: Fill}}, {Image: {blocks: true}}]}
+  - {name: Probe, template: ui/kit/blank_button, with: {at: [0, 0], size: [200, 200]}}
+)");
+    const Ref<Object> hud = Spawn(R"(
+name: Hud
+components: [{Canvas: {order: 5}}]
+children: [{name: Meter, components: [{Rect: {at: [150, 0], size: [200, 60]}}, Image, KeepInSight]}]
+)");
+    struct Case {
+        const char* what;
+        Vec2 meterAt;
+        bool shaded;
+        std::vector<std::string> inTheWay;
+    };
+    for (const Case& each : {Case{"under", {150, 0}, false, {"'Probe' covers 'Hud/Meter'"}},
+                             Case{"beside", {300, 0}, false, {}}, Case{"behind the panel", {150, 0}, true, {}}}) {
+        hud->Find("Meter")->Get<Rect>()->SetAnchoredPosition(each.meterAt);
+        tools->Find("Shade")->SetActive(each.shaded);
+        RunFor(0.1);
+        EXPECT_EQ(bot::ToolsInTheWay(), each.inTheWay) << each.what;
+    }
+}
+
 class GymDebugTest : public GymTest {
 protected:
     GymDebugTest() { options.debugBuild = true; }
