@@ -9,6 +9,7 @@
 #include "foundation/debug/custom_debug.h"
 #include "foundation/debug/debug_buttons.h"
 #include "foundation/debug/debug_pages.h"
+#include "foundation/debug/keep_in_sight.h"
 #include "foundation/debug/switch_camera_panel.h"
 #include "foundation/debug/test_gift_skin.h"
 #include "foundation/debug/timer_level_debug.h"
@@ -106,6 +107,7 @@ void RegisterDebugTools(Application& application) {
     application.Register<AddUnaccountedPointsDebug, GenerateAnrDebugButton, AssSizeDebug, DebugLevel>();
     application.Register<NextAnimationDebug, RestartGameDebug, VibroDebug, WinDebug>();
     application.Register<TimerLevelDebug, TestGiftSkin, SwitchCameraPanel, DebugPages>();
+    application.Register<KeepInSight, StepAsideDebug>();
 }
 
 }  // namespace

@@ -11,7 +11,9 @@
 #include "gym/simulation/gym_records.h"
 #include "player/contact/player_handler.h"
 #include "player/skins/character_skin_controller.h"
+#include "runner/battle/fight_shimrea_panel.h"
 #include "sdk/crosspromo/in_game_ads_view.h"
+#include "support/bot/tools_in_the_way.h"
 #include "support/gym_test.h"
 #include "support/journal_reader.h"
 #include "support/screens_test.h"
@@ -20,6 +22,7 @@ using namespace engine;
 using testing::Contains;
 using testing::ElementsAre;
 using testing::Field;
+using testing::IsEmpty;
 
 namespace {
 
@@ -217,6 +220,54 @@ TEST_F(DebugToolsTest, TheDancesGoRoundAndEndBeforeTheirNumber) {
             seen.push_back(Saves::SkinWin.Value());
         }
         EXPECT_EQ(seen, dances) << most;
+    }
+}
+
+TEST_F(DebugToolsTest, TheBugStepsBelowTheFightersBarsWhileABattleShowsThem) {
+    OpenLevelAfter(2);
+    const Rect& bug = *Tool("Corner/Bug")->Get<Rect>();
+    const Vec2 home = bug.ScreenCenter();
+    UI::Instance()->Open(PanelId::FightShimrea);
+    RunFor(1);
+    EXPECT_THAT(bot::ToolsInTheWay(), IsEmpty());
+    const Rect& bar = *FightShimreaPanel::Instance()->Owner().Find("Head/Player/Bar")->Get<Rect>();
+    // The screen's y grows upwards: the bug's top is lower than the bar's bottom.
+    EXPECT_LT(bug.ToScreen(bug.LocalArea().max).y, bar.ToScreen(bar.LocalArea().min).y);
+    EXPECT_FLOAT_EQ(bug.ScreenCenter().x, home.x);
+
+    UI::Instance()->Open(PanelId::StartPanel);
+    RunFor(1);
+    EXPECT_EQ(bug.ScreenCenter(), home);
+}
+
+// What a tester's control must not lie over: a read-out to be kept in sight, unless the tools' own open panel hides
+// it already.
+TEST_F(DebugToolsTest, TheCheckNamesAReadOutUnderATestersControl) {
+    OpenLevelAfter(0);
+    const Ref<Object> tools = Spawn(R"(
+name: Tools
+components: [{Canvas: {order: 60}}, DisablerNonDebug]
+children:
+  - {name: Shade, active: false, components: [{Rect: {anchor: Fill}}, {Image: {blocks: true}}]}
+  - {name: Probe, template: ui/kit/blank_button, with: {at: [0, 0], size: [200, 200]}}
+)");
+    const Ref<Object> hud = Spawn(R"(
+name: Hud
+components: [{Canvas: {order: 5}}]
+children: [{name: Meter, components: [{Rect: {at: [150, 0], size: [200, 60]}}, Image, KeepInSight]}]
+)");
+    struct Case {
+        const char* what;
+        Vec2 meterAt;
+        bool shaded;
+        std::vector<std::string> inTheWay;
+    };
+    for (const Case& each : {Case{"under", {150, 0}, false, {"'Probe' covers 'Hud/Meter'"}},
+                             Case{"beside", {300, 0}, false, {}}, Case{"behind the panel", {150, 0}, true, {}}}) {
+        hud->Find("Meter")->Get<Rect>()->SetAnchoredPosition(each.meterAt);
+        tools->Find("Shade")->SetActive(each.shaded);
+        RunFor(0.1);
+        EXPECT_EQ(bot::ToolsInTheWay(), each.inTheWay) << each.what;
     }
 }
 

@@ -1,4 +1,5 @@
 #include <array>
+#include <optional>
 
 #include "commands.h"
 #include "foundation/saves/saves.h"
@@ -17,6 +18,7 @@
 #include "gym/staff/reception.h"
 #include "gym/staff/water_machine.h"
 #include "gym/tutorial_steps.h"
+#include "runner/battle/fight_shimrea_panel.h"
 #include "support/bot/gym_visitor.h"
 
 using namespace engine;
@@ -39,6 +41,8 @@ constexpr double CAMERA_BACK_SECONDS = 2;
 constexpr int ENERGY_FOR_ANY_BATTLE = 20;
 /// Enough for the panel to slide in, or for a video and its reward.
 constexpr double UPGRADE_SECONDS = 20;
+/// For a battle's screen to pop in.
+constexpr double FIGHT_SETTLE_SECONDS = 1;
 
 /// One of the gym's upgrades, and what it changes, read where the game uses it.
 struct Upgrade {
@@ -108,6 +112,7 @@ public:
     bool Play(int minutes) {
         _session.bot.onTurn = [this] {
             if (GymVisitor::Avatar()) _watch.Look(Now());
+            NoteFight();
         };
         bool isGoing = Did("tutorial", FollowTutorial()) && Did("upgrades", BuyEveryUpgrade());
         while (isGoing && Now() < _start + minutes * 60) isGoing = DoNextThing() && _watch.Longest() < STALL_SECONDS;
@@ -134,6 +139,21 @@ private:
                          {"minute", FloorToInt((Now() - _start) / 60)},
                          {"dollars", Saves::DollarCurrency.Value()}});
         return isDone;
+    }
+
+    /// Reports each battle, in the gym or with a boss, once its screen has settled, so that the tester's tools are
+    /// checked over it as well.
+    void NoteFight() {
+        const Ref<FightShimreaPanel> screen = FightShimreaPanel::Instance();
+        if (!screen || !screen->Owner().IsActiveInHierarchy()) {
+            _fightSince.reset();
+            _isFightNoted = false;
+            return;
+        }
+        if (!_fightSince) _fightSince = Now();
+        if (_isFightNoted || Now() < *_fightSince + FIGHT_SETTLE_SECONDS) return;
+        _isFightNoted = true;
+        _session.Report({{"screen", "battle"}, {"minute", FloorToInt((Now() - _start) / 60)}});
     }
 
     /// Null once everything is built.
@@ -274,6 +294,8 @@ private:
     bool _isCarryShown = false;
     int _battlesWon = 0;
     int _battlesLost = 0;
+    std::optional<double> _fightSince;
+    bool _isFightNoted = false;
 };
 
 bool PlayGym(Session& session, const std::vector<int>& arguments) {

@@ -6,6 +6,7 @@
 
 #include "engine/ui/button.h"
 #include "engine/ui/pointer_events.h"
+#include "foundation/debug/keep_in_sight.h"
 #include "foundation/utils/lifetime_components.h"
 
 using namespace engine;
@@ -50,14 +51,35 @@ bool IsSurface(const Object& control) {
     return size.x * size.y >= SURFACE_SHARE_OF_SCREEN * screen.x * screen.y;
 }
 
+/// Where the two overlap on the screen, if they do.
+std::optional<Area> SeenOverlap(const Object& tool, const Object& other) {
+    const Area screen{{}, Screen::Size()};
+    const std::optional<Area> both = Overlap(ScreenArea(*tool.Get<Rect>()), ScreenArea(*other.Get<Rect>()));
+    return both ? Overlap(*both, screen) : std::nullopt;
+}
+
 /// Whether a finger in the middle of where they overlap would reach the control but for the tool.
 bool Covers(const Object& tool, const Object& control) {
-    const Area screen{{}, Screen::Size()};
-    const std::optional<Area> both = Overlap(ScreenArea(*tool.Get<Rect>()), ScreenArea(*control.Get<Rect>()));
-    const std::optional<Area> seen = both ? Overlap(*both, screen) : std::nullopt;
+    const std::optional<Area> seen = SeenOverlap(tool, control);
     if (!seen) return false;
     const Vec2 middle = seen->Center();
     return IsWithin(UiAt(middle), tool) && IsWithin(UiAt(middle, &tool), control);
+}
+
+/// Whether the tool lies in front of the read-out, in the middle of where they overlap, with nothing of its own tools
+/// below it there: what an open panel hides behind its shade is already out of sight.
+bool Hides(const Object& tool, const Object& readout) {
+    const std::optional<Area> seen = SeenOverlap(tool, readout);
+    if (!seen) return false;
+    const Vec2 middle = seen->Center();
+    const Ref<Object> below = UiAt(middle, &tool);
+    return IsWithin(UiAt(middle), tool) && !(below && ToolsOf(*below) == ToolsOf(tool));
+}
+
+/// Both fighters' bars are called so: the name of what holds it tells them apart.
+std::string NameOf(const Object& readout) {
+    const Ref<Object> parent = readout.Parent();
+    return parent ? fmt::format("{}/{}", parent->Name(), readout.Name()) : readout.Name();
 }
 
 }  // namespace
@@ -67,6 +89,8 @@ std::vector<std::string> ToolsInTheWay() {
     for (const Ref<Control>& control : Scenes::FindAll<Control>()) {
         if (control->IsActiveAndEnabled()) controls.emplace_back(control->Owner());
     }
+    std::vector<Ref<Object>> readouts;
+    KeepInSight::ForEachShown([&](KeepInSight& readout) { readouts.emplace_back(readout.Owner()); });
     std::vector<std::string> inTheWay;
     for (const Ref<Object>& tool : controls) {
         const Object* tools = ToolsOf(*tool);
@@ -74,6 +98,10 @@ std::vector<std::string> ToolsInTheWay() {
         for (const Ref<Object>& control : controls) {
             if (ToolsOf(*control) != tools && !IsSurface(*control) && Covers(*tool, *control))
                 inTheWay.push_back(fmt::format("'{}' covers '{}'", tool->Name(), control->Name()));
+        }
+        for (const Ref<Object>& readout : readouts) {
+            if (Hides(*tool, *readout))
+                inTheWay.push_back(fmt::format("'{}' covers '{}'", tool->Name(), NameOf(*readout)));
         }
     }
     return inTheWay;
