@@ -216,6 +216,41 @@ TEST_F(StorageTest, BadRecordsLoadAsNothingWithOneLogLine) {
     EXPECT_EQ(ReadFile(InFolder("purse.dat.damaged")), bad.back());
 }
 
+TEST_F(StorageTest, ALostRecordIsAWarningButAMissingOneIsSilent) {
+    const fs::path path = InFolder("purse.dat");
+    const RecordFile file(path);
+    const auto savedAs = [&](const auto& record) {
+        file.Save(record);
+        return *ReadFile(path);
+    };
+    std::string flipped = savedAs(PurseOf(3));
+    flipped.back() ^= 1;
+    const struct {
+        const char* damage;
+        std::string content;
+    } cases[] = {{"another type", savedAs(Wallet())},
+                 {"another version", savedAs(later::Purse())},
+                 {"a wrong checksum", flipped},
+                 {"cut short", flipped.substr(0, 20)}};
+    for (const auto& [damage, content] : cases) {
+        SCOPED_TRACE(damage);
+        Overwrite(path, content);
+        const int warned = CountLogged("purse.dat", Severity::Warning);
+        EXPECT_FALSE(file.Load<Purse>());
+        EXPECT_EQ(CountLogged("purse.dat", Severity::Warning) - warned, 1);
+    }
+
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_FALSE(file.Load<Purse>());
+    EXPECT_EQ(CountLogged("cannot be read", Severity::Warning), 1);
+
+    file.Delete();
+    NewLogLines();
+    EXPECT_FALSE(file.Load<Purse>());
+    EXPECT_EQ(NewLogLines(), 0);
+}
+
 TEST_F(StorageTest, AFullDiskKeepsWhatWasSavedAndPlayGoesOn) {
     const RecordFile file(InFolder("purse.dat"));
     file.Save(PurseOf(1));
