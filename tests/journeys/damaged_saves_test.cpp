@@ -136,9 +136,11 @@ TEST_F(DamagedSavesJourney, EachFileDamagedOrMissingIsLoggedAndPlayGoesOn) {
             const std::vector<fs::path> files = Files(pattern);
             ASSERT_FALSE(files.empty());
             std::map<fs::path, int> linesBefore;
+            std::map<fs::path, std::string> spoilt;
             for (const fs::path& file : files) {
                 linesBefore[file] = CountLogged(file.filename().string());
                 Spoil(file, damage);
+                spoilt[file] = ReadFile(file).value_or("");
             }
 
             const int levels = PlayOn();
@@ -149,9 +151,14 @@ TEST_F(DamagedSavesJourney, EachFileDamagedOrMissingIsLoggedAndPlayGoesOn) {
                 const int lines = CountLogged(name) - linesBefore[file];
                 EXPECT_EQ(lines > 0, damage != Damage::Missing) << name;
                 EXPECT_LE(lines, 2) << name;
-                // The remote values are the publisher's to mend.
-                const bool isSetAside = damage != Damage::Missing && pattern != "remote-config.json";
+                // The remote values are the publisher's to mend, and a journal cut short loses only its last line.
+                const bool isCutJournal = pattern == "analytics.jsonl" && damage == Damage::Truncated;
+                const bool isSetAside = damage != Damage::Missing && pattern != "remote-config.json" && !isCutJournal;
                 EXPECT_EQ(fs::exists(file.string() + ".damaged"), isSetAside) << name;
+                if (isCutJournal) {
+                    const std::string& cut = spoilt[file];
+                    EXPECT_TRUE(ReadFile(file)->starts_with(cut.substr(0, cut.rfind('\n') + 1)));
+                }
             }
             // Unreadable remote values are a fetch that failed.
             if (pattern == "remote-config.json" && damage != Damage::Missing) {

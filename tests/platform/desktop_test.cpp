@@ -1,3 +1,4 @@
+#include <fstream>
 #include <thread>
 
 #include "engine/storage/files.h"
@@ -6,12 +7,14 @@
 #include "platform/desktop/desktop_watchdog.h"
 #include "platform/notifications.h"
 #include "platform/services.h"
+#include "support/full_disk.h"
 #include "support/game_test.h"
 
 using namespace engine;
 using namespace platform;
 using namespace std::chrono_literals;
 using testing::HasSubstr;
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -25,6 +28,48 @@ TEST_F(DesktopTest, TheJournalStaysBoundedAndDropsOnlyWholeOldLines) {
     EXPECT_LT(journal.size(), AnalyticsJournal::MAX_BYTES + 2 * params.size());
     EXPECT_TRUE(journal.starts_with(R"({"service":"Service",)"));
     EXPECT_TRUE(journal.ends_with(R"("event":"event\"499","params":)" + params + "}\n"));
+}
+
+TEST_F(DesktopTest, AJournalCutShortLosesOnlyItsLastLine) {
+    const fs::path path = options.dataDir / AnalyticsJournal::FILE_NAME;
+    const std::string first = R"({"service":"Service","event":"first","params":{}})"
+                              "\n";
+    const std::string second = R"({"service":"Service","event":"second","params":{"level":3}})"
+                               "\n";
+    const std::string after = R"({"service":"Service","event":"after","params":{}})"
+                              "\n";
+    const struct {
+        const char* damage;
+        std::string content;
+        std::string mended;
+    } cases[] = {
+        {"a last line cut short", first + second + R"({"service":"Service","ev)", first + second + after},
+        {"a last line that is not JSON", first + second + "{\"service\":\n", first + second + after},
+        {"a damaged line before others", first + "{\"service\":\"Serv\n" + second, after},
+    };
+    for (const auto& [damage, content, mended] : cases) {
+        SCOPED_TRACE(damage);
+        fs::remove(path.string() + ".damaged");
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << content;
+        Launch();
+        AnalyticsJournal::Append("Service", "after");
+
+        EXPECT_EQ(ReadFile(path), mended);
+        EXPECT_EQ(ReadFile(path.string() + ".damaged"), mended == after ? std::optional(content) : std::nullopt);
+    }
+
+    // The disk fills up halfway through a line, and then has room again.
+    fs::remove(path);
+    fs::remove(path.string() + ".damaged");
+    Launch();
+    AnalyticsJournal::Append("Service", "first");
+    {
+        const FullDisk full(fs::file_size(path) + 20);
+        AnalyticsJournal::Append("Service", "lost");
+    }
+    AnalyticsJournal::Append("Service", "after");
+    EXPECT_EQ(ReadFile(path), first + after);
+    EXPECT_FALSE(fs::exists(path.string() + ".damaged"));
 }
 
 TEST_F(DesktopTest, TheScheduleOutlastsTheRunUntilItIsCancelled) {

@@ -4,13 +4,14 @@
 
 #include <sys/resource.h>
 
-/// While it lives no file can grow, as on a full disk: not even a log that SHIMRA_LOG sends to a file.
+/// While it lives no file can grow beyond `largest` bytes, as on a full disk: not even a log that SHIMRA_LOG sends to
+/// a file.
 class FullDisk {
 public:
-    FullDisk() {
+    explicit FullDisk(rlim_t largest = 16) {
         std::signal(SIGXFSZ, SIG_IGN);
         getrlimit(RLIMIT_FSIZE, &_before);
-        const rlimit limit{16, _before.rlim_max};
+        const rlimit limit{largest, _before.rlim_max};
         setrlimit(RLIMIT_FSIZE, &limit);
     }
     ~FullDisk() { setrlimit(RLIMIT_FSIZE, &_before); }

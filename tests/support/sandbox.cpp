@@ -36,7 +36,7 @@ Sandbox::Sandbox() {
 
     Log::SetSink([this, echoes = std::getenv("SHIMRA_LOG") != nullptr](Severity severity, std::string_view line) {
         const std::scoped_lock lock(_logMutex);
-        _lines.emplace_back(line);
+        _lines.emplace_back(severity, line);
         if (severity == Severity::Error) _errors.emplace_back(line);
         if (echoes) fmt::print(stderr, "{}\n", line);
     });
@@ -106,6 +106,14 @@ std::vector<std::string> Sandbox::TakeErrors() {
 
 int Sandbox::CountLogged(std::string_view text) {
     const std::scoped_lock lock(_logMutex);
-    const auto contains = [text](const std::string& line) { return line.find(text) != std::string::npos; };
+    const auto contains = [text](const auto& line) { return line.second.find(text) != std::string::npos; };
     return static_cast<int>(std::ranges::count_if(_lines, contains));
+}
+
+int Sandbox::CountLogged(std::string_view text, Severity severity) {
+    const std::scoped_lock lock(_logMutex);
+    const auto matches = [&](const auto& line) {
+        return line.first == severity && line.second.find(text) != std::string::npos;
+    };
+    return static_cast<int>(std::ranges::count_if(_lines, matches));
 }

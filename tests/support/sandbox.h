@@ -5,6 +5,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
@@ -65,6 +66,8 @@ public:
     std::vector<std::string> TakeErrors();
     /// How many lines of any severity have contained `text`.
     int CountLogged(std::string_view text);
+    /// How many lines of this severity have contained `text`.
+    int CountLogged(std::string_view text, engine::Severity severity);
 
     engine::VirtualClock clock;
     /// For the next launch.
@@ -80,7 +83,7 @@ protected:
 private:
     TemporaryFolder _folder;
     std::mutex _logMutex;
-    std::vector<std::string> _lines;
+    std::vector<std::pair<engine::Severity, std::string>> _lines;
     std::vector<std::string> _errors;
     int _spawned = 0;
     std::unique_ptr<engine::Application> _application;

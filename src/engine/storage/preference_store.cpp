@@ -60,6 +60,12 @@ std::string ImmutableUri(const std::filesystem::path& path) {
     return uri + "?immutable=1";
 }
 
+std::uintmax_t SizeOf(const std::filesystem::path& path) {
+    std::error_code missing;
+    const std::uintmax_t size = std::filesystem::file_size(path, missing);
+    return missing ? 0 : size;
+}
+
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const {
@@ -67,18 +73,31 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(path)) {
-    int result = Open();
+    const std::filesystem::path journal = _path.native() + "-wal";
+    std::error_code missing;
+    bool wasThere = std::filesystem::exists(_path, missing) || SizeOf(journal) > 0;
+    // SQLite deletes the journal beside a database that holds nothing, and with it the last changes.
+    if (SizeOf(_path) == 0 && SizeOf(journal) > 0) SetAside(journal);
+
+    int result = Open(!wasThere);
     if (MeansDamage(result)) {
         Log::Warning("{} is damaged and was set aside: {}", _path.string(), sqlite3_errstr(result));
+        wasThere = false;
         _database.reset();
         _values.clear();
         for (const char* suffix : {"", "-wal", "-shm"}) SetAside(_path.native() + suffix);
-        result = Open();
+        result = Open(true);
     }
-    if (result != SQLITE_OK) {
+    bool hasRead = result == SQLITE_OK;
+    if (!hasRead) {
         ReportFailure(result);
-        OpenReadOnly();
+        hasRead = OpenReadOnly() == SQLITE_OK;
         _database.reset();
+    }
+    // A file with nothing in it is a valid database to SQLite, so only this tells the player that progress was lost.
+    // One made by a launch that ended before its first value is a new install still.
+    if (wasThere && hasRead && _values.empty() && _history != History::NeverHeldAValue) {
+        Log::Warning("The preferences in {} were empty; progress starts anew", _path.string());
     }
 }
 
@@ -98,10 +117,11 @@ void PreferenceStore::Remove(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) SaveChange(key);
 }
 
-int PreferenceStore::Open() {
+int PreferenceStore::Open(bool isNew) {
     int result = Connect(_path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result == SQLITE_OK) result = sqlite3_exec(_database.get(), SET_UP, nullptr, nullptr, nullptr);
     if (result == SQLITE_OK) result = CheckIntegrity();
+    if (result == SQLITE_OK && isNew) result = Mark(History::NeverHeldAValue);
     return result == SQLITE_OK ? ReadAll() : result;
 }
 
@@ -125,6 +145,9 @@ int PreferenceStore::CheckIntegrity() {
 }
 
 int PreferenceStore::ReadAll() {
+    Statement version(_database.get(), "PRAGMA user_version");
+    if (version.Step() == SQLITE_ROW) _history = static_cast<History>(std::get<int>(version.Value(0)));
+
     Statement rows(_database.get(), "SELECT key, value FROM prefs");
     int result = rows.Step();
     for (; result == SQLITE_ROW; result = rows.Step()) _values.insert_or_assign(rows.Text(0), rows.Value(1));
@@ -171,13 +194,22 @@ int PreferenceStore::WriteUnsaved() {
         result = Write(key);
         if (result != SQLITE_DONE) break;
     }
+    if (result == SQLITE_DONE && _history != History::HeldValues) {
+        if (const int marked = Mark(History::HeldValues); marked != SQLITE_OK) result = marked;
+    }
     if (result == SQLITE_DONE) result = sqlite3_exec(database, "COMMIT", nullptr, nullptr, nullptr);
     if (result != SQLITE_OK && result != SQLITE_DONE) {
         sqlite3_exec(database, "ROLLBACK", nullptr, nullptr, nullptr);
         return result;
     }
+    _history = History::HeldValues;
     _unsaved.clear();
     return SQLITE_DONE;
+}
+
+int PreferenceStore::Mark(History history) {
+    const std::string sql = fmt::format("PRAGMA user_version = {}", static_cast<int>(history));
+    return sqlite3_exec(_database.get(), sql.c_str(), nullptr, nullptr, nullptr);
 }
 
 void PreferenceStore::ReportFailure(int result) const {

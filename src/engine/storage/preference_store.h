@@ -17,7 +17,8 @@ class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// Opens or creates the file. A damaged one is set aside, and the store starts empty.
+    /// Opens or creates the file. A damaged one is set aside, and the store starts empty. One that was there but held
+    /// nothing, as after a disk cut it short, is logged as a warning; a new file is not.
     explicit PreferenceStore(std::filesystem::path path);
 
     /// Null when the key is absent.
@@ -34,13 +35,19 @@ private:
         void operator()(sqlite3* database) const;
     };
 
+    /// Kept as the database's user version, so that a store found empty can tell a new install from lost values.
+    /// Databases made before it was kept say nothing.
+    enum class History { Unknown = 0, NeverHeldAValue = 1, HeldValues = 2 };
+
     // These return SQLite's result codes.
-    int Open();
+    /// `isNew` when there was no file, which is then marked as one that never held a value.
+    int Open(bool isNew);
     int OpenReadOnly();
     int Connect(const std::string& name, int flags);
     int CheckIntegrity();
     int ReadAll();
     int Write(const std::string& key);
+    int Mark(History history);
 
     void SaveChange(std::string_view key);
     /// Writes every unsaved key in one transaction. Returns SQLite's result code.
@@ -53,6 +60,7 @@ private:
     std::deque<std::string> _unsaved;  ///< Keys that the disk refused, tried again with the next change.
     int _together = 0;                 ///< How many groups of changes are open.
     bool _failedBeforeTogether = false;
+    History _history = History::Unknown;
 };
 
 }  // namespace engine

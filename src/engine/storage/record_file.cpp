@@ -82,16 +82,17 @@ bool RecordFile::Write(const std::string& tag, const std::function<Data()>& enco
 void RecordFile::Read(const std::string& tag, const std::function<void(const Data&)>& decode) const {
     if (!Exists()) return;
     const std::optional<std::string> content = ReadFile(_path);
-    if (!content) return Log::Info("{} cannot be read", _path.string());
+    // Each of these costs the player what the file held, so each is a warning; a missing file is a new start.
+    if (!content) return Log::Warning("{} cannot be read", _path.string());
 
     try {
         const auto body = std::string_view(*content).substr(std::min(CHECKSUM_LINE_SIZE, content->size()));
         if (!content->starts_with(ChecksumLine(body))) throw std::runtime_error("its checksum is wrong");
-        if (!body.starts_with(tag + '\n')) return Log::Info("{} does not hold a {}", _path.string(), tag);
+        if (!body.starts_with(tag + '\n')) return Log::Warning("{} does not hold a {}", _path.string(), tag);
         decode(FromJson(Json::from_cbor(body.substr(tag.size() + 1))));
     } catch (const std::exception& failure) {
         SetAside(_path);
-        Log::Info("{} is damaged and was set aside: {}", _path.string(), failure.what());
+        Log::Warning("{} is damaged and was set aside: {}", _path.string(), failure.what());
     }
 }
 

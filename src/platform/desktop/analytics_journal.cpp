@@ -31,26 +31,44 @@ bool MakeRoom(const std::filesystem::path& path) {
     return !WriteFileAtomically(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
 }
 
-/// Each line is a JSON object that names its service, and the last one is whole.
-bool LooksSound(std::string_view lines) {
-    if (lines.empty()) return true;
-    if (!lines.ends_with('\n')) return false;
-    for (std::size_t start = 0; start < lines.size();) {
-        const std::size_t end = lines.find('\n', start);
-        const std::string_view line = lines.substr(start, end - start);
-        if (!line.starts_with("{\"service\":") || !nlohmann::json::accept(line)) return false;
-        start = end + 1;
-    }
-    return true;
+/// A JSON object that names its service.
+bool IsSound(std::string_view line) {
+    return line.starts_with("{\"service\":") && nlohmann::json::accept(line);
 }
 
-/// A journal that a kill cut short, or that something else wrote into, would spoil the lines that follow it.
-void SetAsideIfDamaged(const std::filesystem::path& path) {
-    if (const std::optional<std::string> lines = ReadFile(path); lines && !LooksSound(*lines)) {
+/// How long the journal is without its last line, when only that one is not sound; nothing when an earlier one is.
+std::optional<std::size_t> SoundLength(std::string_view lines) {
+    std::size_t sound = 0;
+    while (sound < lines.size()) {
+        const std::size_t end = lines.find('\n', sound);
+        if (end != std::string_view::npos && IsSound(lines.substr(sound, end - sound))) {
+            sound = end + 1;
+        } else {
+            const bool isLast = end == std::string_view::npos || end + 1 == lines.size();
+            return isLast ? std::optional(sound) : std::nullopt;
+        }
+    }
+    return sound;
+}
+
+/// A line cut short, by a kill or a full disk, is dropped so that the next one begins a line of its own. A journal
+/// that something else wrote into is set aside whole, as its lines can't be trusted.
+void MendIfDamaged(const std::filesystem::path& path) {
+    const std::optional<std::string> lines = ReadFile(path);
+    if (!lines) return;
+    const std::optional<std::size_t> sound = SoundLength(*lines);
+    if (sound == lines->size()) return;
+    if (!sound) {
         SetAside(path);
         if (!std::exchange(*hasReportedDamage, true))
             Log::Warning("{} is damaged and was set aside; a new one begins", AnalyticsJournal::FILE_NAME);
+        return;
     }
+    std::error_code error;
+    std::filesystem::resize_file(path, *sound, error);
+    // After a failure to write, that warning says enough.
+    if (!error && !*hasReportedFailure && !std::exchange(*hasReportedDamage, true))
+        Log::Info("The last line of {} was cut short and is dropped", AnalyticsJournal::FILE_NAME);
 }
 
 bool AppendLine(const std::filesystem::path& path, const std::string& line) {
@@ -64,7 +82,7 @@ void AnalyticsJournal::Append(const std::string& service, const std::string& eve
     const std::filesystem::path path = DataFolder::Path() / FILE_NAME;
     const std::string line = fmt::format("{{\"service\":{},\"event\":{},\"params\":{}}}\n", Quoted(service),
                                          Quoted(event), paramsJson.empty() ? "{}" : paramsJson);
-    if (!std::exchange(*hasBeenChecked, true)) SetAsideIfDamaged(path);
+    if (!std::exchange(*hasBeenChecked, true)) MendIfDamaged(path);
     if (MakeRoom(path) && AppendLine(path, line)) return;
     *hasBeenChecked = false;  // A line may have been cut short.
     if (!std::exchange(*hasReportedFailure, true)) Log::Warning("Can't write {}", FILE_NAME);

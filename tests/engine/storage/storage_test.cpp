@@ -106,6 +106,76 @@ TEST_F(StorageTest, DamagedPreferencesAreSetAside) {
     }
 }
 
+TEST_F(StorageTest, PreferencesFoundEmptyWarnOnceThatProgressStartsAnew) {
+    const fs::path path = InFolder("other.db");
+    const auto warnings = [&] { return CountLogged("were empty", Severity::Warning); };
+    const auto withSuffix = [&](const char* suffix) { return fs::path(path.native() + suffix); };
+    // Leaves the files as a kill would, with the value still in the database's journal beside it.
+    const auto killedAfterSaving = [&] {
+        {
+            PreferenceStore running(path);
+            running.Set("coins", 5);
+            for (const char* suffix : {"", "-wal", "-shm"})
+                fs::copy_file(withSuffix(suffix), InFolder("killed") += suffix);
+        }
+        for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(InFolder("killed") += suffix, withSuffix(suffix));
+    };
+    PreferenceStore{path};
+    PreferenceStore(path).Set("fresh", 1);
+    EXPECT_EQ(warnings(), 0) << "a new install, also after a launch that ended before its first value";
+
+    const struct {
+        const char* damage;
+        std::function<void()> spoil;
+        bool isEmpty;
+    } cases[] = {
+        {"a relaunch", [&] { PreferenceStore(path).Set("coins", 5); }, false},
+        {"a relaunch after a kill", killedAfterSaving, false},
+        {"cut to nothing",
+         [&] {
+             PreferenceStore(path).Set("coins", 5);
+             fs::resize_file(path, 0);
+         },
+         true},
+        {"cut to nothing after a kill",
+         [&] {
+             killedAfterSaving();
+             fs::resize_file(path, 0);
+         },
+         true},
+        {"only its journal left",
+         [&] {
+             killedAfterSaving();
+             fs::remove(path);
+         },
+         true},
+        {"every value removed",
+         [&] {
+             PreferenceStore store(path);
+             store.Set("coins", 5);
+             store.Remove("coins");
+         },
+         true},
+    };
+    for (const auto& [damage, spoil, isEmpty] : cases) {
+        SCOPED_TRACE(damage);
+        for (const char* suffix : {"", "-wal", "-shm", "-wal.damaged"}) fs::remove(withSuffix(suffix));
+        spoil();
+        const int warned = warnings();
+        const bool hadJournal = fs::exists(withSuffix("-wal")) && fs::file_size(withSuffix("-wal")) > 0;
+        const std::string journal = ReadFile(withSuffix("-wal")).value_or("");
+        PreferenceStore(path).Set("fresh", 1);
+        PreferenceStore(path).Set("fresh", 2);
+
+        EXPECT_EQ(warnings() - warned, isEmpty ? 1 : 0);
+        EXPECT_EQ(PreferenceStore(path).Find("coins") != nullptr, !isEmpty);
+        EXPECT_FALSE(fs::exists(InFolder("other.db.damaged")));
+        // SQLite would delete the journal of a database cut to nothing; a person may still want to look at it.
+        EXPECT_TRUE(ReadFile(withSuffix("-wal.damaged")) ==
+                    (isEmpty && hadJournal ? std::optional(journal) : std::nullopt));
+    }
+}
+
 TEST_F(StorageTest, ARecordReadsBackAndASmallerOneReplacesIt) {
     const RecordFile file(InFolder("purse.dat"));
     NewLogLines();
@@ -144,6 +214,41 @@ TEST_F(StorageTest, BadRecordsLoadAsNothingWithOneLogLine) {
     }
     EXPECT_FALSE(file.Exists());
     EXPECT_EQ(ReadFile(InFolder("purse.dat.damaged")), bad.back());
+}
+
+TEST_F(StorageTest, ALostRecordIsAWarningButAMissingOneIsSilent) {
+    const fs::path path = InFolder("purse.dat");
+    const RecordFile file(path);
+    const auto savedAs = [&](const auto& record) {
+        file.Save(record);
+        return *ReadFile(path);
+    };
+    std::string flipped = savedAs(PurseOf(3));
+    flipped.back() ^= 1;
+    const struct {
+        const char* damage;
+        std::string content;
+    } cases[] = {{"another type", savedAs(Wallet())},
+                 {"another version", savedAs(later::Purse())},
+                 {"a wrong checksum", flipped},
+                 {"cut short", flipped.substr(0, 20)}};
+    for (const auto& [damage, content] : cases) {
+        SCOPED_TRACE(damage);
+        Overwrite(path, content);
+        const int warned = CountLogged("purse.dat", Severity::Warning);
+        EXPECT_FALSE(file.Load<Purse>());
+        EXPECT_EQ(CountLogged("purse.dat", Severity::Warning) - warned, 1);
+    }
+
+    fs::remove(path);
+    fs::create_directory(path);
+    EXPECT_FALSE(file.Load<Purse>());
+    EXPECT_EQ(CountLogged("cannot be read", Severity::Warning), 1);
+
+    file.Delete();
+    NewLogLines();
+    EXPECT_FALSE(file.Load<Purse>());
+    EXPECT_EQ(NewLogLines(), 0);
 }
 
 TEST_F(StorageTest, AFullDiskKeepsWhatWasSavedAndPlayGoesOn) {
