@@ -1,7 +1,10 @@
 #include "gym/battles/arena_board.h"
 
+#include <array>
+#include <functional>
 #include <map>
 
+#include "engine/assets/template.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -11,6 +14,7 @@
 #include "support/gym_test.h"
 
 using namespace engine;
+using testing::IsEmpty;
 
 namespace {
 
@@ -19,21 +23,21 @@ constexpr int PLAYERS = 30;
 constexpr int TOP_POINTS = 3500;
 constexpr int POINTS_APART = 110;
 
-/// A full board of opponents 110 points apart, with her between two of them, so that she is `rank`.
-std::vector<InfoHeroData> FullBoard(int rank) {
+/// A full board of opponents 110 points apart, the first with `top`, and her between two of them, so that she is
+/// `rank`.
+std::vector<InfoHeroData> FullBoard(int rank, int top = TOP_POINTS) {
     std::vector<InfoHeroData> heroes;
     for (int index = 0; index < PLAYERS - 1; ++index) {
-        if (index == rank - 1) heroes.push_back({"PLAYER", TOP_POINTS - index * POINTS_APART + POINTS_APART / 2, ""});
-        heroes.push_back({"Rival" + std::to_string(index), TOP_POINTS - index * POINTS_APART, "Enemy_1"});
+        if (index == rank - 1) heroes.push_back({"PLAYER", top - index * POINTS_APART + POINTS_APART / 2, ""});
+        heroes.push_back({"Rival" + std::to_string(index), top - index * POINTS_APART, "Enemy_1"});
     }
-    if (rank == PLAYERS) heroes.push_back({"PLAYER", TOP_POINTS - (PLAYERS - 1) * POINTS_APART, ""});
+    if (rank == PLAYERS) heroes.push_back({"PLAYER", top - (PLAYERS - 1) * POINTS_APART, ""});
     return heroes;
 }
 
 /// The points that make her `rank` on that board.
-int PointsAt(int rank) {
-    return rank == PLAYERS ? TOP_POINTS - (PLAYERS - 1) * POINTS_APART
-                           : TOP_POINTS - (rank - 1) * POINTS_APART + POINTS_APART / 2;
+int PointsAt(int rank, int top = TOP_POINTS) {
+    return rank == PLAYERS ? top - (PLAYERS - 1) * POINTS_APART : top - (rank - 1) * POINTS_APART + POINTS_APART / 2;
 }
 
 class ArenaBoardJourney : public GymTest {
@@ -45,20 +49,88 @@ protected:
 
     /// Opens the board in the gym on a board saved a moment ago.
     Ref<ArenaRatingPanel> Show(const std::vector<InfoHeroData>& heroes, double secondsAway = 0) {
+        Save(heroes, secondsAway);
+        return Reopen();
+    }
+
+    /// Saves a board, with no points pending.
+    static void Save(const std::vector<InfoHeroData>& heroes, double secondsAway = 0) {
         Saves::UnaccountedPoints.SetValue(0);
         Serializer::Save(
             ArenaRatingPanel::ARENA_SAVE,
             ArenaRatingData{.LastSaveDashboard = AddSeconds(Time::Wall(), -secondsAway), .InfoHeroDatas = heroes});
-        return Reopen();
     }
 
     Ref<ArenaRatingPanel> Reopen() {
+        const Ref<ArenaRatingPanel> board = Open();
+        Step(2);
+        return board;
+    }
+
+    /// Opens the gym's board again, and returns before its first frame.
+    Ref<ArenaRatingPanel> Open() {
         LocationEvents::OnClosePanelLocation();
+        if (newBoard) newBoard->Destroy();
         Step();
         LocationEvents::OnOpenPanelLocation(PanelLocation::Raiting);
-        Step(2);
         return Scenes::Find<ArenaRatingPanel>();
     }
+
+    /// A board shown for the first time, as a battle's result panel shows one, or the gym just loaded; before its
+    /// first frame.
+    Ref<ArenaRatingPanel> OpenNew() {
+        LocationEvents::OnClosePanelLocation();
+        if (newBoard) newBoard->Destroy();
+        Step();
+        newBoard = Instantiate(Assets::Load<Template>("ui/gym/arena"), {Scenes::Find<UILocation>()->Owner()});
+        return newBoard->GetInChildren<ArenaRatingPanel>();
+    }
+
+    /// The least share of her row inside the view, on frames of `frame` seconds for `seconds` or until `done`. Her
+    /// row is the one in the list, or the one lifted from it during a move, whichever is shown; both while one fades
+    /// into the other.
+    float LeastInView(
+        const ArenaRatingPanel& board, double frame, double seconds,
+        const std::function<bool()>& done = [] { return false; }) {
+        float least = 1;
+        for (const float end = Time::Now() + static_cast<float>(seconds); Time::Now() < end && !done();) {
+            StepOnce(frame);
+            least = std::min(least, HerShareInView(board));
+        }
+        return least;
+    }
+
+    static float HerShareInView(const ArenaRatingPanel& board) {
+        const Object& view = *board.Owner().Find("View");
+        std::vector<Ref<Object>> hers{board.Owner().Find("View/Floating")};
+        for (const auto& row : board.Owner().GetAllInChildren<InfoHeroDashboardPanel>()) {
+            if (row->GetName() == "PLAYER" || row->GetName() == InfoHeroDashboardPanel::COPY) {
+                hers.push_back(row->Owner());
+            }
+        }
+        float least = 1;
+        bool isShown = false;
+        for (const Ref<Object>& row : hers) {
+            if (!row->IsActiveInHierarchy() || AlphaOf(*row) == 0) continue;
+            isShown = true;
+            const float top = TopOf(*row).y;
+            const float bottom = BottomOf(*row).y;
+            const float inside = std::min(top, TopOf(view).y) - std::max(bottom, BottomOf(view).y);
+            least = std::min(least, std::max(0.0f, inside) / (top - bottom));
+        }
+        return isShown ? least : 0;
+    }
+
+    /// With the groups above it.
+    static float AlphaOf(const Object& object) {
+        float alpha = 1;
+        for (const Object* each = &object; each; each = each->Parent().Get()) {
+            if (const Ref<CanvasGroup> group = each->Get<CanvasGroup>()) alpha *= group->Alpha();
+        }
+        return alpha;
+    }
+
+    Ref<Object> newBoard;
 
     /// The points of each entry in view.
     static std::map<std::string, int> PointsShown() {
@@ -194,6 +266,89 @@ TEST_F(ArenaBoardJourney, TheGamesHerRivalsPlayedWhileSheWasAwayAreKept) {
     for (const InfoHeroData& hero : saved->InfoHeroDatas) {
         if (played.contains(hero.NameHero)) EXPECT_EQ(hero.Point, played.at(hero.NameHero)) << hero.NameHero;
     }
+}
+
+/// Her row may be cut by the view's edge, but never by more than a quarter.
+constexpr float LEAST_SHARE_IN_VIEW = 0.75f;
+constexpr double SECONDS_LOOKED_AT = 1;
+constexpr std::array FRAMES{1.0 / 15, 1.0 / 60, 1.0 / 144};
+
+/// A full board, and the ranks walked on it.
+struct Board {
+    int top;
+    int lastRank;
+};
+
+/// The shipped leagues begin 400 to 600 points apart, so a league line stands next to her at about every fifth place,
+/// and above the seventh place, where the list begins to scroll, may stand one line or none. On the first board the
+/// lines stand next to the places 3, 9, 14, 20, 25 and 30, on the second half a place higher, next to 3, 8, 14, 19, 25,
+/// 29 and 30, and on the last none stands among the first fifteen. Below the ninth the lines change nothing.
+constexpr std::array BOARDS{Board{TOP_POINTS, PLAYERS}, Board{TOP_POINTS - POINTS_APART / 2, 9}, Board{5000, 9}};
+
+std::string MoveName(int from, int to, int top, double frame) {
+    return fmt::format("{} to {}, the leader at {} points, at {:.0f} frames a second", from, to, top, 1 / frame);
+}
+
+TEST_F(ArenaBoardJourney, HerRowStaysInViewThroughEveryMoveAndEveryShowingAfterIt) {
+    // The result panel hands the board the battle's points this long after the board is drawn.
+    constexpr double BEFORE_THE_POINTS = 0.45;
+    std::vector<std::string> hidden;
+    int moves = 0;
+    for (const auto [top, lastRank] : BOARDS) {
+        for (int from = 1; from <= lastRank; ++from) {
+            for (const int to : {from - 1, from + 1}) {
+                if (to < 1 || to > PLAYERS) continue;
+                const double frame = FRAMES[static_cast<std::size_t>(moves++) % FRAMES.size()];
+                const std::string move = MoveName(from, to, top, frame);
+                const auto expectInView = [&](const std::string& where, float share) {
+                    if (share < LEAST_SHARE_IN_VIEW) {
+                        hidden.push_back(fmt::format("{}: {:.0f} % {}", move, share * 100, where));
+                    }
+                };
+                SCOPED_TRACE(move);
+
+                Save(FullBoard(from, top));
+                Ref<ArenaRatingPanel> board = OpenNew();
+                ASSERT_EQ(board->CurrentIndexPlayer() + 1, from);
+                complete = false;
+                board->OnCompleteDashboard.Add([this] { complete = true; });
+                float share = LeastInView(*board, frame, BEFORE_THE_POINTS);
+                Saves::UnaccountedPoints.SetValue(PointsAt(to, top) - PointsAt(from, top));
+                share = std::min(share, LeastInView(*board, frame, 20, [this] { return complete; }));
+                ASSERT_TRUE(complete);
+                ASSERT_EQ(board->CurrentIndexPlayer() + 1, to);
+                expectInView("on the result board", share);
+
+                board = OpenNew();
+                ASSERT_EQ(board->CurrentIndexPlayer() + 1, to) << "the battle's points are counted";
+                expectInView("on the gym's board opened next", LeastInView(*board, frame, SECONDS_LOOKED_AT));
+
+                clock.ShiftWall(2 * 3600);
+                board = Open();
+                expectInView("after two hours away, at " + std::to_string(board->CurrentIndexPlayer() + 1),
+                             LeastInView(*board, frame, SECONDS_LOOKED_AT));
+            }
+        }
+    }
+    EXPECT_THAT(hidden, IsEmpty());
+}
+
+TEST_F(ArenaBoardJourney, AfterARelaunchHerRowIsInViewAtEveryRank) {
+    std::vector<std::string> hidden;
+    // A relaunch takes long: the other boards' first nine places are shown as they are after one, the first time, in
+    // the test above.
+    for (int rank = 1; rank <= PLAYERS; ++rank) {
+        const double frame = FRAMES[static_cast<std::size_t>(rank) % FRAMES.size()];
+        Save(FullBoard(rank));
+        RelaunchAndEnter();
+        const Ref<ArenaRatingPanel> board = Open();
+        ASSERT_EQ(board->CurrentIndexPlayer() + 1, rank);
+        const float share = LeastInView(*board, frame, SECONDS_LOOKED_AT);
+        if (share < LEAST_SHARE_IN_VIEW) {
+            hidden.push_back(fmt::format("{}: {:.0f} %", MoveName(rank, rank, TOP_POINTS, frame), share * 100));
+        }
+    }
+    EXPECT_THAT(hidden, IsEmpty());
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ void SafeArea::Arrange() {
 }
 
 void AspectFitter::Describe(Fields<AspectFitter>& fields) {
-    fields.Add("ratio", &AspectFitter::_ratio).Add("mode", &AspectFitter::_mode);
+    fields.Base<Layout>().Add("ratio", &AspectFitter::_ratio).Add("mode", &AspectFitter::_mode);
 }
 
 void AspectFitter::SetRatio(float ratio) {

@@ -7,6 +7,8 @@ namespace {
 
 /// Each pass settles one more level of layouts that depend on each other.
 constexpr int MOST_PASSES = 8;
+/// After the rects that they place, and ahead of whatever lays out a list as it is enabled and measures it at once.
+constexpr int EXECUTION_ORDER = -800;
 
 struct Layouts {
     ActiveList<Layout> active;
@@ -24,6 +26,10 @@ Vec2 PreferredSizeOf(const Rect& rect) {
 }
 
 }  // namespace
+
+void Layout::Describe(Fields<Layout>& fields) {
+    fields.Order(EXECUTION_ORDER);
+}
 
 void Layout::Invalidate() {
     layouts->stale = true;
@@ -54,7 +60,8 @@ void LayoutElement::Describe(Fields<LayoutElement>& fields) {
 }
 
 void LayoutGroup::Describe(Fields<LayoutGroup>& fields) {
-    fields.Add("align", &LayoutGroup::_align)
+    fields.Base<Layout>()
+        .Add("align", &LayoutGroup::_align)
         .Add("padding", &LayoutGroup::_padding)
         .Add("spacing", &LayoutGroup::_spacing)
         .Add("fit", &LayoutGroup::_fit);

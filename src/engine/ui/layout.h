@@ -7,9 +7,11 @@
 namespace engine {
 
 /// A component that sizes or places rects. All of them run after the late updates of a frame in which a rect was
-/// resized, switched or moved in the tree, or a text changed.
+/// resized, switched or moved in the tree, or a text changed. When a tree is switched on, its layouts are enabled
+/// before the components that are not part of the engine's UI, so that these can measure it as they are enabled.
 class Layout : public Widget {
 public:
+    static void Describe(Fields<Layout>& fields);
     static void Invalidate();
     /// Brings every rect up to date now, for code that measures what it has just built.
     static void ArrangeAll();

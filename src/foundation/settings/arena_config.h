@@ -91,7 +91,7 @@ private:
     // The look of the board.
     int _viewDownEnemyDashboard = 10;  ///< Rows below the player.
     int _viewUpEnemyDashboard = 10;    ///< Rows above the player.
-    float _leagueShift = 170;          ///< The scroll distance between two leagues.
+    float _leagueShift = 170;          ///< The height of one row, which the list scrolls by.
     int _offsetLeaguePoisitonPlayer = 4;
-    engine::Vec4 _positionToScroll{0};
+    engine::Vec4 _positionToScroll{0};  ///< Unused.
 };

@@ -376,7 +376,8 @@ void ArenaRatingPanel::SetContentHeight(float height) {
 float ArenaRatingPanel::PlayerContentHeight() const {
     const float scrolled = _arenaConfig->LeagueShift() * static_cast<float>(_currentPositionPlayer);
     if (_currentIndexPlayer > VIEW_TOP) return scrolled;
-    // League lines above her can push even a high rank below the bottom of the view: then it scrolls as any other.
+    // The view holds six rows, and league lines above her push her lower: a high rank can stand below its bottom, the
+    // seventh always does. Then the list scrolls as for any other.
     if (_markedRow && DepthInList(*_markedRow) + Rect::Of(_markedRow->Owner()).Size().y > ViewHeight()) {
         return std::max(0.0f, scrolled);
     }

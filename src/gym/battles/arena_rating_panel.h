@@ -84,7 +84,7 @@ private:
 class ArenaRatingPanel : public engine::Component {
 public:
     static constexpr const char* ARENA_SAVE = "arenaRaiting";
-    static constexpr int VIEW_TOP = 6;  ///< Ranks down to the seventh are seen without scrolling.
+    static constexpr int VIEW_TOP = 6;  ///< Ranks down to the seventh keep the list at its top while they are in view.
 
     static void Describe(engine::Fields<ArenaRatingPanel>& fields);
 

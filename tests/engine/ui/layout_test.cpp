@@ -96,6 +96,30 @@ TEST_F(LayoutTest, NestedGroupsSettleInOneFrameAndCloseGaps) {
     EXPECT_EQ(RectAt("List/Grid/Cell4")->ScreenCenter(), Vec2(650, 1790));
 }
 
+TEST_F(LayoutTest, WhatIsSwitchedOnIsLaidOutForThoseWhoMeasureItAsTheyAreEnabled) {
+    struct Measurer : Component {
+        void Enabled() override {
+            Layout::ArrangeAll();
+            heights.push_back(Rect::Of(*Owner().Find("List")).Size().y);
+        }
+        std::vector<float> heights;
+    };
+    Show(R"(
+  - name: Board
+    active: false
+    children:
+      - name: List
+        components: [{Rect: {size: [400, 0]}}, {ColumnLayout: {fit: true}}]
+        children: [{name: "Row{n}", repeat: {count: 3}, components: [{Rect: {size: [400, 100]}}]}])");
+    const Ref<Object> board = canvas->Find("Board");
+    const Ref<Measurer> measurer = board->Add<Measurer>();
+    board->SetActive(true);
+    board->SetActive(false);
+    board->Find("List/Row3")->SetActive(false);
+    board->SetActive(true);
+    EXPECT_THAT(measurer->heights, testing::ElementsAre(300, 200)) << "switched on first, and again";
+}
+
 TEST_F(LayoutTest, FillsMasksGroupsAndCanvasModesReachThePicture) {
     Spawn(R"(
 children:
