@@ -158,6 +158,16 @@ protected:
         return rect.ToScreen({0, rect.LocalArea().max.y});
     }
 
+    /// Who stands at each place that a row in the list reads.
+    static std::map<int, std::string> NamesByPlace(const ArenaRatingPanel& board) {
+        std::map<int, std::string> names;
+        for (const auto& row : Scenes::FindAll<InfoHeroDashboardPanel>()) {
+            if (row->IsRanking() || row->Owner().Parent() != board.Owner().Find("View/Content")) continue;
+            names[std::stoi(Place(row->Owner()).substr(1))] = row->GetName();
+        }
+        return names;
+    }
+
     /// The places that the rows in view show, from the top down, league lines left out.
     static std::vector<int> PlacesInView(const ArenaRatingPanel& board) {
         const Rect& view = Rect::Of(*board.Owner().Find("View"));
@@ -246,6 +256,33 @@ TEST_F(ArenaBoardJourney, HerRowLandsOnItsNewPlaceWithItsNewRankAllOverAFullBoar
 
         const std::vector<int> after = PlacesInView(*board);
         for (std::size_t each = 1; each < after.size(); ++each) EXPECT_EQ(after[each], after[each - 1] + 1);
+    }
+}
+
+TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
+    for (const int rank : {2, 8, 16}) {
+        for (const bool isSavedFirst : {true, false}) {
+            SCOPED_TRACE(testing::Message() << "level with the rival above, at " << rank
+                                            << (isSavedFirst ? ", saved before him" : ", saved after him"));
+            std::vector<InfoHeroData> heroes = FullBoard(rank);
+            const auto her = heroes.begin() + (rank - 1);
+            her->Point = std::prev(her)->Point;
+            if (isSavedFirst) std::iter_swap(her, std::prev(her));
+            const Ref<ArenaRatingPanel> board = Show(heroes);
+
+            const std::vector<int> places = PlacesInView(*board);
+            ASSERT_FALSE(places.empty());
+            for (std::size_t each = 1; each < places.size(); ++each) EXPECT_EQ(places[each], places[each - 1] + 1);
+            if (board->CurrentIndexPlayer() <= 2) EXPECT_EQ(places.front(), 1);
+            SortHeroes(heroes);
+            for (const auto& [place, name] : NamesByPlace(*board)) {
+                if (place < 1 || place > PLAYERS) {
+                    ADD_FAILURE() << "a row reads #" << place;
+                    continue;
+                }
+                EXPECT_EQ(name, heroes[static_cast<std::size_t>(place - 1)].NameHero) << "at #" << place;
+            }
+        }
     }
 }
 

@@ -306,7 +306,13 @@ void ArenaRatingPanel::SetTitleLeague() {
 void ArenaRatingPanel::SortHeroesDashboard() {
     std::erase_if(_infoHeroDashboardLists, [](const auto& row) { return !row; });
     auto order = _infoHeroDashboardLists;
-    std::ranges::stable_sort(order, {}, [](const auto& row) { return row->Points(); });
+    // Of equal points, the row that ranks lower on the board stands lower, and a league's line below those who
+    // reached it. Rows of the same place keep their order in the list: the copy of her row takes its place so.
+    std::ranges::stable_sort(order, [](const auto& one, const auto& other) {
+        if (one->Points() != other->Points()) return one->Points() < other->Points();
+        if (one->IsRanking() != other->IsRanking()) return one->IsRanking();
+        return !one->IsRanking() && one->Index() > other->Index();
+    });
     const int count = static_cast<int>(order.size());
     const std::string& namePlayer = _arenaConfig->NamePlayer();
     const auto isNamed = [&](const std::string& name) {

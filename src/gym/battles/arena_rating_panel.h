@@ -50,6 +50,8 @@ public:
     void Resize();
 
     int Points() const { return _points; }
+    /// Its entry's place on the board, from 0 at the top, as it was when the row was made.
+    int Index() const { return _index; }
     const std::string& GetName() const { return _nameInfo; }
     void SetName(std::string name) { _nameInfo = std::move(name); }
     bool IsRanking() const { return _isRanking; }
