@@ -11,6 +11,7 @@
 #include "gym/simulation/gym_records.h"
 #include "player/contact/player_handler.h"
 #include "player/skins/character_skin_controller.h"
+#include "runner/battle/aim_controller.h"
 #include "runner/battle/fight_shimrea_panel.h"
 #include "sdk/crosspromo/in_game_ads_view.h"
 #include "support/bot/tools_in_the_way.h"
@@ -234,6 +235,13 @@ TEST_F(DebugToolsTest, TheBugStepsBelowTheFightersBarsWhileABattleShowsThem) {
     // The screen's y grows upwards: the bug's top is lower than the bar's bottom.
     EXPECT_LT(bug.ToScreen(bug.LocalArea().max).y, bar.ToScreen(bar.LocalArea().min).y);
     EXPECT_FLOAT_EQ(bug.ScreenCenter().x, home.x);
+
+    // The sight sets out from the top left of its field, just below her bar, and comes back there at every turn.
+    FightShimreaPanel::Instance()->GetAimGate()->OnPlayAim();
+    RunFor(0.05);
+    EXPECT_THAT(bot::ToolsInTheWay(), IsEmpty());
+    const Rect& sight = *FightShimreaPanel::Instance()->Owner().Find("Aim/Sight/Reticle")->Get<Rect>();
+    EXPECT_LT(bug.ToScreen(bug.LocalArea().max).y, sight.ToScreen(sight.LocalArea().min).y);
 
     UI::Instance()->Open(PanelId::StartPanel);
     RunFor(1);

@@ -172,6 +172,16 @@ TEST_F(RemoteConfigTest, AVariantKeyTakesOnlyAName) {
     }
 }
 
+TEST_F(RemoteConfigTest, ANameThatIsNoNumberIsKeptAsItIs) {
+    for (const std::string name : {"nan", "inf", "Infinity", "0x10", "7a", "e5", "period_2"}) {
+        SCOPED_TRACE(name);
+        Fetch(fmt::format(R"({{"animationAfterFlight": "{}", "build_ads": "{}"}})", name, name));
+        EXPECT_EQ(Saves::AfterLandingAnim.Value(), name);
+        EXPECT_EQ(Saves::ValueBildAds.Value(), name);
+    }
+    EXPECT_EQ(CountLogged("is not the name of a variant"), 0);
+}
+
 // Whole numbers count up to ±2147483647, also as text; a switch is true or false. Anything else is logged with its
 // key and gives the default, and the rest of the file applies.
 TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {

@@ -1,7 +1,6 @@
 #include "sdk/remoteconfig/remote_config_handlers.h"
 
-#include <charconv>
-#include <string_view>
+#include <regex>
 #include <utility>
 
 #include "engine/core/format.h"
@@ -31,13 +30,11 @@ int RemoteInt(const std::string& key, int fallback) {
     return fallback;
 }
 
-/// Whether the text reads as a number, however large or small.
-bool IsNumber(std::string_view text) {
-    text = engine::Trim(text);
-    if (text.starts_with('+')) text.remove_prefix(1);
-    double number = 0;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), number);
-    return !text.empty() && end == text.data() + text.size() && error != std::errc::invalid_argument;
+/// Whether the text is a number as people write one, however large or small: digits, with a sign, a point and a
+/// power of ten if need be. Names such as "nan" or "inf" are names.
+bool IsNumber(const std::string& text) {
+    static const std::regex NUMBER(R"(\s*[+-]?(\d+\.?\d*|\.\d+)([eE][+-]?\d+)?\s*)");
+    return std::regex_match(text, NUMBER);
 }
 
 /// Both sources hand a switch, a record or a number over as text too. Stored, it would count as "any other variant",
