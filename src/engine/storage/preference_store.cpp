@@ -79,6 +79,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(p
     // SQLite deletes the journal beside a database that holds nothing, and with it the last changes.
     if (SizeOf(_path) == 0 && SizeOf(journal) > 0) SetAside(journal);
 
+    if (!wasThere) Create();
     int result = Open(!wasThere);
     if (MeansDamage(result)) {
         Log::Warning("{} is damaged and was set aside: {}", _path.string(), sqlite3_errstr(result));
@@ -86,6 +87,7 @@ PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(p
         _database.reset();
         _values.clear();
         for (const char* suffix : {"", "-wal", "-shm"}) SetAside(_path.native() + suffix);
+        Create();
         result = Open(true);
     }
     bool hasRead = result == SQLITE_OK;
@@ -115,6 +117,20 @@ void PreferenceStore::Set(std::string_view key, Value value) {
 
 void PreferenceStore::Remove(std::string_view key) {
     if (_values.erase(std::string(key)) > 0) SaveChange(key);
+}
+
+void PreferenceStore::Create() {
+    const std::string draft = _path.native() + ".new";
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(draft + suffix, ignored);
+    int result = Connect(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+    if (result == SQLITE_OK) result = sqlite3_exec(_database.get(), SET_UP, nullptr, nullptr, nullptr);
+    if (result == SQLITE_OK) result = Mark(History::NeverHeldAValue);
+    // Closing folds its journal into the file, which is then whole.
+    _database.reset();
+    std::error_code failed;
+    if (result == SQLITE_OK) std::filesystem::rename(draft, _path, failed);
+    if (result != SQLITE_OK || failed) std::filesystem::remove(draft, ignored);
 }
 
 int PreferenceStore::Open(bool isNew) {

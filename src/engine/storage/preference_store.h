@@ -39,6 +39,9 @@ private:
     /// Databases made before it was kept say nothing.
     enum class History { Unknown = 0, NeverHeldAValue = 1, HeldValues = 2 };
 
+    /// Sets up a new database beside its place and moves it there whole, so that a kill in the middle leaves nothing
+    /// that could pass for lost preferences. Where that can't be done, `Open` makes the file in place.
+    void Create();
     // These return SQLite's result codes.
     /// `isNew` when there was no file, which is then marked as one that never held a value.
     int Open(bool isNew);

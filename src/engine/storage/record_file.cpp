@@ -82,13 +82,14 @@ bool RecordFile::Write(const std::string& tag, const std::function<Data()>& enco
 void RecordFile::Read(const std::string& tag, const std::function<void(const Data&)>& decode) const {
     if (!Exists()) return;
     const std::optional<std::string> content = ReadFile(_path);
-    // Each of these costs the player what the file held, so each is a warning; a missing file is a new start.
+    // A file that can't be read, or is damaged, costs the player what it held, so each is a warning. One of another
+    // type or version is what retiring a record leaves; it is said as information. A missing file is a new start.
     if (!content) return Log::Warning("{} cannot be read", _path.string());
 
     try {
         const auto body = std::string_view(*content).substr(std::min(CHECKSUM_LINE_SIZE, content->size()));
         if (!content->starts_with(ChecksumLine(body))) throw std::runtime_error("its checksum is wrong");
-        if (!body.starts_with(tag + '\n')) return Log::Warning("{} does not hold a {}", _path.string(), tag);
+        if (!body.starts_with(tag + '\n')) return Log::Info("{} does not hold a {}", _path.string(), tag);
         decode(FromJson(Json::from_cbor(body.substr(tag.size() + 1))));
     } catch (const std::exception& failure) {
         SetAside(_path);

@@ -27,8 +27,8 @@ public:
         });
     }
 
-    /// Nothing when the file is missing. Nothing and one warning when it cannot be read, holds another type or
-    /// version, or is damaged, in which case it is set aside.
+    /// Nothing when the file is missing. Nothing and one line of information when it holds another type or version.
+    /// Nothing and one warning when it cannot be read, or is damaged, in which case it is set aside.
     template <Described T>
     std::optional<T> Load() const {
         std::optional<T> record;

@@ -120,7 +120,10 @@ TEST_F(StorageTest, PreferencesFoundEmptyWarnOnceThatProgressStartsAnew) {
         }
         for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(InFolder("killed") += suffix, withSuffix(suffix));
     };
+    // A first launch killed while it set the file up leaves only the file it was making beside it.
+    for (const char* suffix : {"", "-wal"}) Overwrite(withSuffix(".new") += suffix, "");
     PreferenceStore{path};
+    EXPECT_FALSE(fs::exists(withSuffix(".new")));
     PreferenceStore(path).Set("fresh", 1);
     EXPECT_EQ(warnings(), 0) << "a new install, also after a launch that ended before its first value";
 
@@ -216,6 +219,7 @@ TEST_F(StorageTest, BadRecordsLoadAsNothingWithOneLogLine) {
     EXPECT_EQ(ReadFile(InFolder("purse.dat.damaged")), bad.back());
 }
 
+// One of another type or version is what retiring a record leaves behind, which is no fault: it is information.
 TEST_F(StorageTest, ALostRecordIsAWarningButAMissingOneIsSilent) {
     const fs::path path = InFolder("purse.dat");
     const RecordFile file(path);
@@ -228,16 +232,19 @@ TEST_F(StorageTest, ALostRecordIsAWarningButAMissingOneIsSilent) {
     const struct {
         const char* damage;
         std::string content;
-    } cases[] = {{"another type", savedAs(Wallet())},
-                 {"another version", savedAs(later::Purse())},
-                 {"a wrong checksum", flipped},
-                 {"cut short", flipped.substr(0, 20)}};
-    for (const auto& [damage, content] : cases) {
+        Severity said;
+    } cases[] = {{"another type", savedAs(Wallet()), Severity::Info},
+                 {"another version", savedAs(later::Purse()), Severity::Info},
+                 {"a wrong checksum", flipped, Severity::Warning},
+                 {"cut short", flipped.substr(0, 20), Severity::Warning}};
+    for (const auto& [damage, content, said] : cases) {
         SCOPED_TRACE(damage);
         Overwrite(path, content);
         const int warned = CountLogged("purse.dat", Severity::Warning);
+        const int told = CountLogged("purse.dat", said);
         EXPECT_FALSE(file.Load<Purse>());
-        EXPECT_EQ(CountLogged("purse.dat", Severity::Warning) - warned, 1);
+        EXPECT_EQ(CountLogged("purse.dat", said) - told, 1);
+        if (said != Severity::Warning) EXPECT_EQ(CountLogged("purse.dat", Severity::Warning), warned);
     }
 
     fs::remove(path);
