@@ -78,11 +78,12 @@ protected:
         ASSERT_TRUE(Pointer::IsDown());
     }
 
-    /// Moves the held finger along the path, from `phase` of a frame after the frame just drawn, and gives the last of
-    /// it time to land. A finger that `lifts` is let go with its last movement.
+    /// Moves the held finger along the path, from `phase` of a frame, or of the time between two reports when that is
+    /// longer, after the frame just drawn, and gives the last of it time to land. A finger that `lifts` is let go with
+    /// its last movement.
     void Play(const Path& path, Rate rate, double phase = 0, bool lifts = false) {
         const double frame = 1.0 / rate.frames;
-        const double start = phase * frame;
+        const double start = phase * (rate.reports != 0 ? std::max(frame, 1.0 / rate.reports) : frame);
         const Vec2 from = Pointer::Position();
         // The finger's place at a frame is the one last reported.
         const auto reported = [&](double now) {
@@ -155,6 +156,13 @@ std::ostream& operator<<(std::ostream& out, const Gesture& gesture) {
 const std::array GESTURES{Gesture{"Flick", &FLICK, 1}, Gesture{"SlowDrag", &SLOW_DRAG, 0},
                           Gesture{"BriskSteer", &BRISK_STEER, 0}};
 
+/// Flicks as players know them at 60 frames a second: short and quick ones count, long brisk drags don't.
+const Path SHORT_FLICK{{0, 0}, {0.033, 50}, {0.3, 50}};
+const Path QUICK_FLICK{{0, 0}, {0.03, 80}, {0.3, 80}};
+const Path LONG_BRISK_DRAG{{0, 0}, {0.2, 200}, {0.45, 200}};
+const std::array AS_PLAYED{Gesture{"ShortFlick", &SHORT_FLICK, 1}, Gesture{"QuickFlick", &QUICK_FLICK, 1},
+                           Gesture{"LongBriskDrag", &LONG_BRISK_DRAG, 0}};
+
 class Flicks : public SteeringTest, public testing::WithParamInterface<std::tuple<Gesture, Rate>> {};
 
 TEST_P(Flicks, AreHeardWhereverTheyStartInAFrameAndNothingElseIs) {
@@ -175,6 +183,8 @@ std::string CaseName(const testing::TestParamInfo<Flicks::ParamType>& info) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Steering, Flicks, testing::Combine(testing::ValuesIn(GESTURES), testing::ValuesIn(RATES)),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(AsPlayed, Flicks, testing::Combine(testing::ValuesIn(AS_PLAYED), testing::Values(Rate{60})),
                          CaseName);
 
 TEST_F(SteeringTest, TheDragOfAFrameMovesHerInTheVeryNextStep) {

@@ -28,7 +28,7 @@ void PlayerSettings::Describe(Fields<PlayerSettings>& fields) {
     fields.Add("_maxSpeedSide", &PlayerSettings::_maxSpeedSide);
     fields.Add("_rotateBeamsSpeed", &PlayerSettings::_rotateBeamsSpeed);
     fields.Add("_deadZoneSwipe", &PlayerSettings::_deadZoneSwipe);
-    fields.Add("_swipeSpan", &PlayerSettings::_swipeSpan);
+    fields.Add("_deadZoneSwipeSpeed", &PlayerSettings::_deadZoneSwipeSpeed);
     fields.Add("_swipeDeltaOffset", &PlayerSettings::_swipeDeltaOffset);
     fields.Add("_angleBeam", &PlayerSettings::_angleBeam);
     fields.Add("_angleBeamEasy", &PlayerSettings::_angleBeamEasy);

@@ -60,8 +60,8 @@ public:
     void SetRotateBeamsSpeed(float value) { _rotateBeamsSpeed = value; }
     float DeadZoneSwipe() const { return _deadZoneSwipe; }
     void SetDeadZoneSwipe(float value) { _deadZoneSwipe = value; }
-    float SwipeSpan() const { return _swipeSpan; }
-    void SetSwipeSpan(float value) { _swipeSpan = value; }
+    float DeadZoneSwipeSpeed() const { return _deadZoneSwipeSpeed; }
+    void SetDeadZoneSwipeSpeed(float value) { _deadZoneSwipeSpeed = value; }
     float SwipeDeltaOffset() const { return _swipeDeltaOffset; }
     void SetSwipeDeltaOffset(float value) { _swipeDeltaOffset = value; }
 
@@ -152,11 +152,11 @@ private:
     float _speedSideSneek = 0.05f;  ///< Unused.
     float _speedSideFall = 5;       ///< Unused.
     float _speedSideBeam = 5;
-    float _maxSpeedSide = 270;    ///< The most drag, in pixels, that one physics step can take.
-    float _rotateBeamsSpeed = 4;  ///< How fast she turns on rotating beams.
-    float _deadZoneSwipe = 50;    ///< Pixels: a finger that goes less far sideways within `_swipeSpan` makes no swipe.
-    float _swipeSpan = 0.13f;     ///< Seconds over which the finger's sideways travel is weighed for a swipe.
-    float _swipeDeltaOffset = 1;  ///< Applies on rotating beams.
+    float _maxSpeedSide = 270;         ///< The most drag, in pixels, that one physics step can take.
+    float _rotateBeamsSpeed = 4;       ///< How fast she turns on rotating beams.
+    float _deadZoneSwipeSpeed = 3000;  ///< Pixels a second: a slower sideways finger makes no swipe...
+    float _deadZoneSwipe = 50;         ///< ...unless it goes further than these pixels between two frames far apart.
+    float _swipeDeltaOffset = 1;       ///< Applies on rotating beams.
 
     // Balancing on a beam. The curves run over her lean in degrees.
     float _angleBeam = 50;

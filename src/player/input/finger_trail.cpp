@@ -2,22 +2,40 @@
 
 #include <algorithm>
 
-void FingerTrail::Add(double time, float x, double span) {
-    _samples.push_back({time, x});
-    // The last sample at or before the start of the span stays, for where the finger was in between.
-    while (_samples.size() > 2 && _samples[1].time <= time - span) _samples.pop_front();
+namespace {
+
+/// Phones report a moving finger at least this often. The first movement after a rest took this long, unless the
+/// frame was longer.
+constexpr double REPORT_SECONDS = 1.0 / 60;
+/// Seen to move less often than this, the finger stood still in between.
+constexpr double REST_SECONDS = 0.05;
+
+}  // namespace
+
+void FingerTrail::Add(double time, float x) {
+    std::shift_right(_frame.begin(), _frame.end(), 1);
+    _frame[0] = {time, x};
+    _frames = std::min(_frames + 1, static_cast<int>(_frame.size()));
+    _speed = 0;
+    if (_frames < 2 || x == _frame[1].x) return;
+
+    _speed = (x - _frame[1].x) / static_cast<float>(MovementSeconds(time, time - _frame[1].time));
+    std::shift_right(_moved.begin(), _moved.end(), 1);
+    _moved[0] = time;
+    _moves = std::min(_moves + 1, static_cast<int>(_moved.size()));
 }
 
-float FingerTrail::TravelOver(double span) const {
-    if (_samples.empty()) return 0;
-    const double from = _samples.back().time - span;
-    const auto after = std::ranges::find_if(_samples, [from](const Sample& sample) { return sample.time > from; });
-    if (after == _samples.end()) return 0;
-    float startX = _samples.front().x;
-    if (after != _samples.begin()) {
-        const Sample& before = *std::prev(after);
-        const double share = (from - before.time) / (after->time - before.time);
-        startX = before.x + static_cast<float>(share) * (after->x - before.x);
+// A frame that sees the finger move may come soon after the report or long after it, so the time between two such
+// frames is a poor measure of one movement; over two it evens out.
+double FingerTrail::MovementSeconds(double time, double sinceFrame) const {
+    double seconds = REPORT_SECONDS;
+    if (_moves >= 1 && time - _moved[0] <= REST_SECONDS) {
+        const bool isSteady = _moves >= 2 && _moved[0] - _moved[1] <= REST_SECONDS;
+        seconds = isSteady ? (time - _moved[1]) / 2 : std::max(time - _moved[0], REPORT_SECONDS);
     }
-    return _samples.back().x - startX;
+    return std::max(seconds, sinceFrame);
+}
+
+float FingerTrail::TravelOverTwoFrames() const {
+    return _frames < 3 ? 0 : _frame[0].x - _frame[2].x;
 }

@@ -1,23 +1,31 @@
 #pragma once
 
-#include <deque>
+#include <array>
 
-/// Where the finger has been sideways over the last moments, sampled once a frame. Between two samples it is taken to
-/// have moved evenly, so what it travelled over a span of time reads the same whether frames come 15 or 144 times a
-/// second, or the finger is reported less often than frames are drawn.
+/// Where the finger has been sideways over its last frames, to tell a flick from a drag at any frame rate, and however
+/// often the finger is reported. Times are seconds, places pixels.
 class FingerTrail {
 public:
-    void Clear() { _samples.clear(); }
-    /// The finger was at `x` pixels at `time` seconds; times only grow. Samples older than `span` are let go of.
-    void Add(double time, float x, double span);
-    /// How far the finger went, signed, from where it was `span` seconds before the latest sample to that sample; from
-    /// the oldest sample when the trail is shorter than that.
-    float TravelOver(double span) const;
+    void Clear() { _frames = _moves = 0; }
+    /// Where the finger is seen in a new frame; times only grow.
+    void Add(double time, float x);
+
+    /// Signed, from the frame before last to the latest: a flick that falls between two frames far apart is whole here.
+    float TravelOverTwoFrames() const;
+    /// Signed, of the latest movement, over the time that it took as far as the reports tell.
+    float LatestSpeed() const { return _speed; }
 
 private:
     struct Sample {
         double time;
         float x;
     };
-    std::deque<Sample> _samples;
+
+    double MovementSeconds(double time, double sinceFrame) const;
+
+    std::array<Sample, 3> _frame{};  ///< The latest first.
+    int _frames = 0;
+    std::array<double, 2> _moved{};  ///< When the finger was last seen to move, the latest first.
+    int _moves = 0;
+    float _speed = 0;
 };

@@ -88,22 +88,24 @@ void TouchInput::DropDrag() {
 }
 
 void TouchInput::UpdateFlick(Vec2 pointer, bool isFresh, bool isFollowed) {
-    const float span = Tuning().SwipeSpan();
     if (isFresh) {
         _trailSwipe.Clear();
-        _trailSwipe.Add(Time::PreciseNow(), pointer.x, span);
+        _trailSwipe.Add(Time::PreciseNow(), pointer.x);
         return;
     }
     if (!isFollowed || Time::Now() - _timeSwipe < _durationSwipe) return;
     if (std::exchange(_isSwipe, false)) _trailSwipe.Clear();
 
-    // A flick often ends in the lift, so the finger's last place counts too. Then the trail starts again at the next
+    // A flick is a finger fast enough, or one that went far enough between two frames far apart, which only a fast
+    // one does. It often ends in the lift, so the finger's last place counts too; the trail starts again at the next
     // press.
-    _trailSwipe.Add(Time::PreciseNow(), pointer.x, span);
-    const float sideways = _trailSwipe.TravelOver(span);
+    _trailSwipe.Add(Time::PreciseNow(), pointer.x);
+    const float speed = _trailSwipe.LatestSpeed();
+    const float travel = _trailSwipe.TravelOverTwoFrames();
     if (!_isTouch) _trailSwipe.Clear();
-    if (std::abs(sideways) <= Tuning().DeadZoneSwipe()) return;
-    SwipeEnd(sideways > 0 ? 1.0f : -1.0f);
+    const bool isFast = std::abs(speed) > Tuning().DeadZoneSwipeSpeed();
+    if (!isFast && std::abs(travel) <= Tuning().DeadZoneSwipe()) return;
+    SwipeEnd((isFast ? speed : travel) > 0 ? 1.0f : -1.0f);
     _isSwipe = true;
     _timeSwipe = Time::Now();
 }

@@ -7,8 +7,8 @@ class PlayerHandler;
 
 /// Reads the finger once a frame and keeps what the girl's states poll. A frame's sideways drag is handed out to the
 /// physics steps that follow at the pace the finger moved, so each pixel of it steers once, whatever the frame rate;
-/// what the finger moved as it lifted lands in the next step. A flick is told by how far the finger went over a short
-/// span of time, not in one frame.
+/// what the finger moved as it lifted lands in the next step. A flick is told by where the finger has been over its
+/// last frames, not by one frame alone.
 class TouchInput : public engine::Component {
 public:
     static void Describe(engine::Fields<TouchInput>& fields);
@@ -31,8 +31,9 @@ private:
     void BeforeFirstFrame() override;
     void PhysicsStep() override;
     void Update() override;
-    void UpdateDrag(engine::Vec2 pointer, bool wasTouch, bool isFresh);
-    void UpdateFlick(engine::Vec2 pointer, bool wasTouch, bool isFresh);
+    /// `isFresh` when a drag begins, `isFollowed` when the finger was seen down in the last frame too.
+    void UpdateDrag(engine::Vec2 pointer, bool isFresh, bool isFollowed);
+    void UpdateFlick(engine::Vec2 pointer, bool isFresh, bool isFollowed);
     /// Forgets the drag that no step has taken yet.
     void DropDrag();
 
