@@ -80,6 +80,18 @@ TEST_F(ArenaRulesTest, OfEqualPointsTheLaterEntryRanksHigher) {
     EXPECT_EQ(IndexOfPlayer(heroes, "Nobody"), -1);
 }
 
+TEST_F(ArenaRulesTest, ABoardSavedAndSortedAgainKeepsEveryPlace) {
+    std::vector<InfoHeroData> heroes{{"Roxy", 500, ""},  {"Helga", 300, ""}, {"PLAYER", 300, ""},
+                                     {"Bruna", 300, ""}, {"Dot", 100, ""},   {"Vixen", 100, ""}};
+    const std::vector<InfoHeroData> board = heroes;
+    for (int load = 0; load < 3; ++load) {
+        heroes = InSavedOrder(heroes);
+        SortHeroes(heroes);
+        for (std::size_t place = 0; place < board.size(); ++place)
+            EXPECT_EQ(heroes[place].NameHero, board[place].NameHero);
+    }
+}
+
 TEST_F(ArenaRulesTest, OpponentsPlayOnlyAfterAnAbsenceAndThePlayerNever) {
     ArenaConfig config;
     config.SetNamePlayer("PLAYER");

@@ -282,8 +282,27 @@ TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
                 }
                 EXPECT_EQ(name, heroes[static_cast<std::size_t>(place - 1)].NameHero) << "at #" << place;
             }
+            // Each showing saves the board: seen again, nobody has changed places.
+            const std::map<int, std::string> shown = NamesByPlace(*board);
+            for (int again = 0; again < 2; ++again) EXPECT_EQ(NamesByPlace(*Reopen()), shown);
         }
     }
+}
+
+TEST_F(ArenaBoardJourney, HerMoveTakesAsLongAtAnyFrameRate) {
+    std::vector<double> seconds;
+    for (const double frame : {1.0 / 15, 1.0 / 60, 1.0 / 144}) {
+        const Ref<ArenaRatingPanel> board = Show(FullBoard(16));
+        complete = false;
+        board->OnCompleteDashboard.Add([this] { complete = true; });
+        Saves::UnaccountedPoints.SetValue(TOP_POINTS - 14 * POINTS_APART - PointsAt(16));
+        const float start = Time::Now();
+        while (!complete && Time::Now() - start < 20) StepOnce(frame);
+        ASSERT_TRUE(complete);
+        seconds.push_back(Time::Now() - start);
+    }
+    EXPECT_NEAR(seconds[0], seconds[1], 0.15);
+    EXPECT_NEAR(seconds[2], seconds[1], 0.15);
 }
 
 TEST_F(ArenaBoardJourney, TheGamesHerRivalsPlayedWhileSheWasAwayAreKept) {
@@ -317,10 +336,17 @@ struct Board {
 };
 
 /// The shipped leagues begin 400 to 600 points apart, so a league line stands next to her at about every fifth place,
-/// and above the seventh place, where the list begins to scroll, may stand one line or none. On the first board the
-/// lines stand next to the places 3, 9, 14, 20, 25 and 30, on the second half a place higher, next to 3, 8, 14, 19, 25,
-/// 29 and 30, and on the last none stands among the first fifteen. Below the ninth the lines change nothing.
-constexpr std::array BOARDS{Board{TOP_POINTS, PLAYERS}, Board{TOP_POINTS - POINTS_APART / 2, 9}, Board{5000, 9}};
+/// and above the seventh place, where the list begins to scroll, stand none, one or two. On the first board the lines
+/// stand next to the places 3, 9, 14, 20, 25 and 30, and it is walked whole. The others move the leader so that over
+/// them a line stands next to each of the first nine places, and two above the seventh on one; on the last none
+/// stands among the first fifteen. Below the ninth the lines change nothing.
+constexpr std::array BOARDS{Board{TOP_POINTS, PLAYERS},
+                            Board{TOP_POINTS - POINTS_APART / 2, 9},
+                            Board{3240, 9},
+                            Board{3300, 9},
+                            Board{3520, 9},
+                            Board{3630, 9},
+                            Board{5000, 9}};
 
 std::string MoveName(int from, int to, int top, double frame) {
     return fmt::format("{} to {}, the leader at {} points, at {:.0f} frames a second", from, to, top, 1 / frame);

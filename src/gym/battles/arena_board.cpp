@@ -36,6 +36,16 @@ void SortHeroes(std::vector<InfoHeroData>& heroes) {
     std::ranges::reverse(heroes);
 }
 
+std::vector<InfoHeroData> InSavedOrder(std::vector<InfoHeroData> heroes) {
+    for (auto run = heroes.begin(); run != heroes.end();) {
+        const auto end =
+            std::find_if(run, heroes.end(), [&](const InfoHeroData& hero) { return hero.Point != run->Point; });
+        std::reverse(run, end);
+        run = end;
+    }
+    return heroes;
+}
+
 int GamesWhileAway(const ArenaConfig& config, double secondsAway) {
     const auto seconds = static_cast<long long>(std::abs(secondsAway));
     if (seconds <= config.PerSecondRecalculation()) return 0;

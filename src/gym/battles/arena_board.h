@@ -39,6 +39,9 @@ std::vector<InfoHeroData> NewBoard(const ArenaConfig& config, const NameEnemy* n
                                    const std::vector<std::string>& skinIds);
 /// Highest first. Of two with equal points, the one that came later ranks higher.
 void SortHeroes(std::vector<InfoHeroData>& heroes);
+/// A sorted board as it is saved: each run of equal points turned round, so that sorting it again when it is loaded
+/// gives the same board, and nobody changes places without a change of points.
+std::vector<InfoHeroData> InSavedOrder(std::vector<InfoHeroData> heroes);
 /// The most games that each opponent plays after an absence of so many seconds: 0 for a short one.
 int GamesWhileAway(const ArenaConfig& config, double secondsAway);
 /// The opponents play up to `countPlayGames` games each, winning all but about one in `countPlayGames` + 1.

@@ -23,8 +23,9 @@ namespace {
 constexpr float SCROLL_SECONDS = 0.4f;
 /// The list has come to rest this near its place.
 constexpr float NEAR_ENOUGH = 3;
-/// The share of the way that the list scrolls in a frame.
+/// The share of the way that the list scrolls in a 60th of a second, whatever the frame rate.
 constexpr float SCROLL_STEP = 0.1f;
+constexpr float SCROLL_STEPS_A_SECOND = 60;
 
 }  // namespace
 
@@ -165,7 +166,7 @@ void ArenaRatingPanel::Describe(Fields<ArenaRatingPanel>& fields) {
 }
 
 void ArenaRatingPanel::SaveInformation() {
-    Write(_infoHeroLists);
+    Write(InSavedOrder(_infoHeroLists));
 }
 
 void ArenaRatingPanel::Enabled() {
@@ -205,7 +206,8 @@ void ArenaRatingPanel::Update() {
                                          }),
                               _durationHideItemOnDashboard);
     }
-    SetContentHeight(Lerp(height, target, SCROLL_STEP));
+    const float share = 1 - std::pow(1 - SCROLL_STEP, Time::Delta() * SCROLL_STEPS_A_SECOND);
+    SetContentHeight(Lerp(height, target, share));
 }
 
 void ArenaRatingPanel::Disabled() {
@@ -230,7 +232,7 @@ void ArenaRatingPanel::CreateHeroPanel() {
     SortHeroes(_infoHeroLists);
     ViewHeroes();
     SortHeroesDashboard();
-    Write(_infoHeroLists);
+    Write(InSavedOrder(_infoHeroLists));
     ScroolToPlayer();
 }
 
