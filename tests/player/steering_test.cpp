@@ -187,6 +187,65 @@ INSTANTIATE_TEST_SUITE_P(Steering, Flicks, testing::Combine(testing::ValuesIn(GE
 INSTANTIATE_TEST_SUITE_P(AsPlayed, Flicks, testing::Combine(testing::ValuesIn(AS_PLAYED), testing::Values(Rate{60})),
                          CaseName);
 
+// Gestures frame by frame, where the rules could be fooled: each case says how many flicks a player means.
+TEST_F(SteeringTest, AFlickIsToldFromWhatTheFramesShow) {
+    using Finger = std::function<void(float)>;
+    const auto at = [](float x) { return MIDDLE + Vec2{x, 0}; };
+    const Finger down = [&](float x) { Pointer::Press(at(x)); };
+    const Finger move = [&](float x) { Pointer::Move(at(x)); };
+    const Finger up = [&](float x) { Pointer::Release(at(x)); };
+    struct Step {
+        double seconds;
+        float x;
+        const Finger* finger = nullptr;  ///< Moves it when not set.
+    };
+    const double at15 = 1.0 / 15;
+    const double at60 = 1.0 / 60;
+    struct Case {
+        const char* name;
+        std::vector<Step> steps;
+        int flicks;
+    };
+    // The finger goes on at 500 px/s while one frame takes 0.2 s.
+    std::vector<Step> stalled;
+    double since = 0;
+    for (int frame = 1; frame <= 12; ++frame) {
+        const double seconds = frame == 6 ? 0.2 : at60;
+        since += seconds;
+        stalled.push_back({seconds, static_cast<float>(500 * since)});
+    }
+    for (const Case& each : {
+             Case{"two flicks at 15 frames a second that each end in a lift",
+                  {{0.3, 0, &up},
+                   {at15, 0, &down},
+                   {at15, 120, &up},
+                   {0.3, 120, &up},
+                   {at15, 120, &down},
+                   {at15, 0, &up},
+                   {0.3, 0, &up}},
+                  2},
+             Case{"a steer at 500 px/s across a frame that stalled", stalled, 0},
+             Case{"a flick at 60 frames a second from a finger drifting a pixel at a time",
+                  {{at60, 1}, {at60, 1}, {at60, 2}, {at60, 2}, {at60, 27}, {at60, 52}, {at60, 52}},
+                  1},
+             Case{"a steer at 700 px/s at 15 frames a second straight from the press",
+                  {{0.3, 0, &up}, {at15, 0, &down}, {at15, 80}, {at15, 127}, {at15, 140}, {0.3, 140}},
+                  0},
+         }) {
+        SCOPED_TRACE(each.name);
+        StartRunning();
+        int flicks = 0;
+        TouchInput& touch = *Scenes::Find<TouchInput>();
+        const HandlerId heard = touch.SwipeEnd.Add([&flicks](float) { ++flicks; });
+        for (const Step& step : each.steps) {
+            (step.finger ? *step.finger : move)(step.x);
+            StepOnce(step.seconds);
+        }
+        touch.SwipeEnd.Remove(heard);
+        EXPECT_EQ(flicks, each.flicks);
+    }
+}
+
 TEST_F(SteeringTest, TheDragOfAFrameMovesHerInTheVeryNextStep) {
     StartRunning();
     // One physics step a frame from here on.

@@ -155,7 +155,7 @@ private:
     float _maxSpeedSide = 270;         ///< The most drag, in pixels, that one physics step can take.
     float _rotateBeamsSpeed = 4;       ///< How fast she turns on rotating beams.
     float _deadZoneSwipeSpeed = 3000;  ///< Pixels a second: a slower sideways finger makes no swipe...
-    float _deadZoneSwipe = 50;         ///< ...unless it goes further than these pixels between two frames far apart.
+    float _deadZoneSwipe = 50;         ///< ...unless it goes further than these pixels over two frames within 0.15 s.
     float _swipeDeltaOffset = 1;       ///< Applies on rotating beams.
 
     // Balancing on a beam. The curves run over her lean in degrees.

@@ -1,6 +1,7 @@
 #include "player/input/finger_trail.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -9,6 +10,11 @@ namespace {
 constexpr double REPORT_SECONDS = 1.0 / 60;
 /// Seen to move less often than this, the finger stood still in between.
 constexpr double REST_SECONDS = 0.05;
+/// A finger that moves less than these pixels between two frames is all but still; it may be drifting a pixel at a
+/// time.
+constexpr float STILL_PIXELS = 3;
+/// Two frames further apart than this are no frame rate that a flick is told at, but a frame that stalled.
+constexpr double LONGEST_TWO_FRAMES = 0.15;
 
 }  // namespace
 
@@ -20,6 +26,7 @@ void FingerTrail::Add(double time, float x) {
     if (_frames < 2 || x == _frame[1].x) return;
 
     _speed = (x - _frame[1].x) / static_cast<float>(MovementSeconds(time, time - _frame[1].time));
+    if (std::abs(x - _frame[1].x) < STILL_PIXELS) return;
     std::shift_right(_moved.begin(), _moved.end(), 1);
     _moved[0] = time;
     _moves = std::min(_moves + 1, static_cast<int>(_moved.size()));
@@ -37,5 +44,9 @@ double FingerTrail::MovementSeconds(double time, double sinceFrame) const {
 }
 
 float FingerTrail::TravelOverTwoFrames() const {
-    return _frames < 3 ? 0 : _frame[0].x - _frame[2].x;
+    for (int frame = std::min(_frames, 3) - 1; frame > 0; --frame) {
+        const Sample& from = _frame[static_cast<std::size_t>(frame)];
+        if (_frame[0].time - from.time <= LONGEST_TWO_FRAMES) return _frame[0].x - from.x;
+    }
+    return 0;
 }

@@ -89,8 +89,10 @@ void TouchInput::DropDrag() {
 
 void TouchInput::UpdateFlick(Vec2 pointer, bool isFresh, bool isFollowed) {
     if (isFresh) {
+        // Sampling starts afresh with each press, also after a flick.
+        _isSwipe = false;
         _trailSwipe.Clear();
-        _trailSwipe.Add(Time::PreciseNow(), pointer.x);
+        _trailSwipe.Add(Time::PreciseNow() - Time::Delta(), pointer.x);
         return;
     }
     if (!isFollowed || Time::Now() - _timeSwipe < _durationSwipe) return;
