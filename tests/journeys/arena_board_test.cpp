@@ -10,6 +10,7 @@
 #include "engine/ui/text.h"
 #include "foundation/saves/serializer.h"
 #include "gym/battles/arena_rating_panel.h"
+#include "gym/battles/info_hero_dashboard_panel.h"
 #include "gym/location/location_events.h"
 #include "support/gym_test.h"
 
