@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine/assets/template.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
@@ -258,6 +259,49 @@ TEST_F(ArenaBoardJourney, HerRowLandsOnItsNewPlaceWithItsNewRankAllOverAFullBoar
         const std::vector<int> after = PlacesInView(*board);
         for (std::size_t each = 1; each < after.size(); ++each) EXPECT_EQ(after[each], after[each - 1] + 1);
     }
+}
+
+TEST_F(ArenaBoardJourney, TheRowsWordsStayInsideTheCardWhetherLiftedOrResting) {
+    // Rows scroll out of the view at its top and bottom, but never out of its sides.
+    // The farthest that each text reaches past the card's side, in units of the screen's width of 1080, and what it
+    // read then.
+    std::map<std::string, std::pair<float, std::string>> cut;
+    for (const glm::ivec2 pixels :
+         {glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(720, 960), glm::ivec2(360, 640)}) {
+        Screen::SetDevicePixels(pixels);
+        // Lifted, her row reads the place it left and then the place it reaches: every place, from both.
+        for (int from = 1; from <= PLAYERS; ++from) {
+            const int to = from == 1 ? 2 : from - 1;
+            Save(FullBoard(from));
+            const Ref<ArenaRatingPanel> board = OpenNew();
+            complete = false;
+            board->OnCompleteDashboard.Add([this] { complete = true; });
+            Step();
+            Saves::UnaccountedPoints.SetValue(PointsAt(to) - PointsAt(from));
+            const Rect& view = Rect::Of(*board->Owner().Find("View"));
+            const float left = view.ToScreen(view.LocalArea().min).x;
+            const float right = view.ToScreen(view.LocalArea().max).x;
+            const auto expectInside = [&](const char* rows) {
+                for (const Ref<Text>& text : board->Owner().Find("View")->Find(rows)->GetAllInChildren<Text>()) {
+                    if (text->GetText().empty() || AlphaOf(text->Owner()) == 0) continue;
+                    const Area painted = text->PaintedArea();
+                    const float past = std::max(left - text->GetRect().ToScreen(painted.min).x,
+                                                text->GetRect().ToScreen(painted.max).x - right);
+                    if (past <= 0) continue;
+                    auto& [most, shown] =
+                        cut[fmt::format("{}x{} {} {}", pixels.x, pixels.y, rows, text->Owner().Name())];
+                    if (past > most) std::tie(most, shown) = std::pair(past, text->GetText());
+                }
+            };
+            for (const float end = Time::Now() + 20; !complete && Time::Now() < end;) {
+                Step();
+                expectInside("Floating");
+            }
+            ASSERT_TRUE(complete) << from << " to " << to;
+            expectInside("Content");
+        }
+    }
+    EXPECT_THAT(cut, IsEmpty());
 }
 
 TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
