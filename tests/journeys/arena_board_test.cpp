@@ -334,6 +334,44 @@ TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
     }
 }
 
+TEST_F(ArenaBoardJourney, ALeaguesLineStandsBelowThoseLevelWithIt) {
+    // A line marks where its league begins: who has its points is in the league, and stands above it. On a full board
+    // Rival12 and Rival13 stand at 2180 and 2070 points, about the ruby line at 2100.
+    constexpr int RUBY = 2100;
+    const auto heightOf = [](const ArenaRatingPanel& board, const std::string& name) {
+        for (const auto& row : board.Owner().GetAllInChildren<InfoHeroDashboardPanel>()) {
+            if (row->GetName() == name && row->Owner().Parent() == board.Owner().Find("View/Content")) {
+                return Rect::Of(row->Owner()).ScreenCenter().y;
+            }
+        }
+        ADD_FAILURE() << "no row of " << name;
+        return 0.0f;
+    };
+    const auto lineHeight = [](const ArenaRatingPanel& board) {
+        return Rect::Of(*board.Owner().Find("View/Content/Ruby")).ScreenCenter().y;
+    };
+    // A rival at the league's points, with her above him, or her at them.
+    for (const auto& [name, rank] : {std::pair{"Rival12", 10}, std::pair{"PLAYER", 14}}) {
+        SCOPED_TRACE(std::string(name) + " has just reached the league");
+        std::vector<InfoHeroData> heroes = FullBoard(rank);
+        std::ranges::find(heroes, name, &InfoHeroData::NameHero)->Point = RUBY;
+        const Ref<ArenaRatingPanel> board = Show(heroes);
+        EXPECT_GT(heightOf(*board, name), lineHeight(*board));
+        EXPECT_LT(heightOf(*board, "Rival13"), lineHeight(*board));
+    }
+    {
+        SCOPED_TRACE("she climbs to it");
+        const Ref<ArenaRatingPanel> board = Show(FullBoard(20));
+        complete = false;
+        board->OnCompleteDashboard.Add([this] { complete = true; });
+        Saves::UnaccountedPoints.SetValue(RUBY - PointsAt(20));
+        ASSERT_TRUE(RunUntil([this] { return complete; }, 20));
+        ASSERT_EQ(board->CurrentIndexPlayer() + 1, 14);
+        EXPECT_GT(heightOf(*board, InfoHeroDashboardPanel::COPY), lineHeight(*board));
+        EXPECT_LT(heightOf(*board, "Rival13"), lineHeight(*board));
+    }
+}
+
 TEST_F(ArenaBoardJourney, HerMoveTakesAsLongAtAnyFrameRate) {
     std::vector<double> seconds;
     for (const double frame : {1.0 / 15, 1.0 / 60, 1.0 / 144}) {
