@@ -4,6 +4,7 @@
 #include "gym/battles/battle_panel.h"
 #include "gym/battles/energy_counter.h"
 #include "gym/battles/hero_upgrades.h"
+#include "gym/battles/info_hero_dashboard_panel.h"
 #include "gym/battles/mini_game_events.h"
 #include "gym/battles/mini_game_results.h"
 #include "gym/battles/mini_game_zone.h"

@@ -5,11 +5,13 @@
 #include <map>
 
 #include "engine/assets/template.h"
+#include "engine/core/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect.h"
 #include "engine/ui/text.h"
 #include "foundation/saves/serializer.h"
 #include "gym/battles/arena_rating_panel.h"
+#include "gym/battles/info_hero_dashboard_panel.h"
 #include "gym/location/location_events.h"
 #include "support/gym_test.h"
 
@@ -259,6 +261,49 @@ TEST_F(ArenaBoardJourney, HerRowLandsOnItsNewPlaceWithItsNewRankAllOverAFullBoar
     }
 }
 
+TEST_F(ArenaBoardJourney, TheRowsWordsStayInsideTheCardWhetherLiftedOrResting) {
+    // Rows scroll out of the view at its top and bottom, but never out of its sides.
+    // The farthest that each text reaches past the card's side, in units of the screen's width of 1080, and what it
+    // read then.
+    std::map<std::string, std::pair<float, std::string>> cut;
+    for (const glm::ivec2 pixels :
+         {glm::ivec2(540, 960), glm::ivec2(540, 1260), glm::ivec2(720, 960), glm::ivec2(360, 640)}) {
+        Screen::SetDevicePixels(pixels);
+        // Lifted, her row reads the place it left and then the place it reaches: every place, from both.
+        for (int from = 1; from <= PLAYERS; ++from) {
+            const int to = from == 1 ? 2 : from - 1;
+            Save(FullBoard(from));
+            const Ref<ArenaRatingPanel> board = OpenNew();
+            complete = false;
+            board->OnCompleteDashboard.Add([this] { complete = true; });
+            Step();
+            Saves::UnaccountedPoints.SetValue(PointsAt(to) - PointsAt(from));
+            const Rect& view = Rect::Of(*board->Owner().Find("View"));
+            const float left = view.ToScreen(view.LocalArea().min).x;
+            const float right = view.ToScreen(view.LocalArea().max).x;
+            const auto expectInside = [&](const char* rows) {
+                for (const Ref<Text>& text : board->Owner().Find("View")->Find(rows)->GetAllInChildren<Text>()) {
+                    if (text->GetText().empty() || AlphaOf(text->Owner()) == 0) continue;
+                    const Area painted = text->PaintedArea();
+                    const float past = std::max(left - text->GetRect().ToScreen(painted.min).x,
+                                                text->GetRect().ToScreen(painted.max).x - right);
+                    if (past <= 0) continue;
+                    auto& [most, shown] =
+                        cut[fmt::format("{}x{} {} {}", pixels.x, pixels.y, rows, text->Owner().Name())];
+                    if (past > most) std::tie(most, shown) = std::pair(past, text->GetText());
+                }
+            };
+            for (const float end = Time::Now() + 20; !complete && Time::Now() < end;) {
+                Step();
+                expectInside("Floating");
+            }
+            ASSERT_TRUE(complete) << from << " to " << to;
+            expectInside("Content");
+        }
+    }
+    EXPECT_THAT(cut, IsEmpty());
+}
+
 TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
     for (const int rank : {2, 8, 16}) {
         for (const bool isSavedFirst : {true, false}) {
@@ -286,6 +331,44 @@ TEST_F(ArenaBoardJourney, LevelWithARivalSheStandsWhereHerPlaceSays) {
             const std::map<int, std::string> shown = NamesByPlace(*board);
             for (int again = 0; again < 2; ++again) EXPECT_EQ(NamesByPlace(*Reopen()), shown);
         }
+    }
+}
+
+TEST_F(ArenaBoardJourney, ALeaguesLineStandsBelowThoseLevelWithIt) {
+    // A line marks where its league begins: who has its points is in the league, and stands above it. On a full board
+    // Rival12 and Rival13 stand at 2180 and 2070 points, about the ruby line at 2100.
+    constexpr int RUBY = 2100;
+    const auto heightOf = [](const ArenaRatingPanel& board, const std::string& name) {
+        for (const auto& row : board.Owner().GetAllInChildren<InfoHeroDashboardPanel>()) {
+            if (row->GetName() == name && row->Owner().Parent() == board.Owner().Find("View/Content")) {
+                return Rect::Of(row->Owner()).ScreenCenter().y;
+            }
+        }
+        ADD_FAILURE() << "no row of " << name;
+        return 0.0f;
+    };
+    const auto lineHeight = [](const ArenaRatingPanel& board) {
+        return Rect::Of(*board.Owner().Find("View/Content/Ruby")).ScreenCenter().y;
+    };
+    // A rival at the league's points, with her above him, or her at them.
+    for (const auto& [name, rank] : {std::pair{"Rival12", 10}, std::pair{"PLAYER", 14}}) {
+        SCOPED_TRACE(std::string(name) + " has just reached the league");
+        std::vector<InfoHeroData> heroes = FullBoard(rank);
+        std::ranges::find(heroes, name, &InfoHeroData::NameHero)->Point = RUBY;
+        const Ref<ArenaRatingPanel> board = Show(heroes);
+        EXPECT_GT(heightOf(*board, name), lineHeight(*board));
+        EXPECT_LT(heightOf(*board, "Rival13"), lineHeight(*board));
+    }
+    {
+        SCOPED_TRACE("she climbs to it");
+        const Ref<ArenaRatingPanel> board = Show(FullBoard(20));
+        complete = false;
+        board->OnCompleteDashboard.Add([this] { complete = true; });
+        Saves::UnaccountedPoints.SetValue(RUBY - PointsAt(20));
+        ASSERT_TRUE(RunUntil([this] { return complete; }, 20));
+        ASSERT_EQ(board->CurrentIndexPlayer() + 1, 14);
+        EXPECT_GT(heightOf(*board, InfoHeroDashboardPanel::COPY), lineHeight(*board));
+        EXPECT_LT(heightOf(*board, "Rival13"), lineHeight(*board));
     }
 }
 

@@ -82,14 +82,20 @@ bool Text::Overflows() const {
 Area Text::LinesArea() const {
     return Block().LinesArea();
 }
+Area Text::PaintedArea() const {
+    return Block().PaintedArea(PaintStyle().Get());
+}
 bool Text::HasAllGlyphs() const {
     return Block().HasAllGlyphs();
 }
 
 void Text::Paint(DrawList& list, const Brush& brush) const {
     if (GetText().empty()) return;
-    const Ref<TextStyle> style = _style || !_font ? _style : _font->Style();
-    Block().Paint(list, brush, Owner().WorldMatrix(), GetColor(), style.Get(), _sprites);
+    Block().Paint(list, brush, Owner().WorldMatrix(), GetColor(), PaintStyle().Get(), _sprites);
+}
+
+Ref<TextStyle> Text::PaintStyle() const {
+    return _style || !_font ? _style : _font->Style();
 }
 
 TextBlock& Text::Block() const {

@@ -52,6 +52,9 @@ public:
     bool Overflows() const;
     /// The part of its rect that its lines take, in the rect's own space: what a neighbour must keep clear of.
     Area LinesArea() const;
+    /// Its lines with the outline and the shadow painted around them, in the rect's own space: what an edge or a mask
+    /// must leave room for.
+    Area PaintedArea() const;
     /// Whether its font and the fallbacks have every character.
     bool HasAllGlyphs() const;
 
@@ -59,6 +62,8 @@ public:
 
 private:
     TextBlock& Block() const;
+    /// Its own, or else its font's.
+    Ref<TextStyle> PaintStyle() const;
 
     mutable std::string _text;
     LocalizedString _term;

@@ -86,6 +86,16 @@ Area TextBlock::LinesArea() const {
     return {min, min + size};
 }
 
+Area TextBlock::PaintedArea(const TextStyle* style) const {
+    const Area lines = LinesArea();
+    if (!style || lines.Size() == Vec2()) return lines;
+    const float outline = std::min(style->outline, WIDEST_OUTLINE) * _fontSize;
+    const Area around{lines.min - outline, lines.max + outline};
+    // The shadow is a copy of the outline, moved.
+    const Vec2 shadow = style->shadow * _fontSize;
+    return {glm::min(around.min, around.min + shadow), glm::max(around.max, around.max + shadow)};
+}
+
 void TextBlock::BuildQuads(const SpriteSet& sprites) {
     std::vector<Quad>& quads = _quads.emplace();
     const Area& area = _frame.area;

@@ -31,6 +31,8 @@ public:
     bool Overflows() const { return !IsInsideFrame(SizeAt(_fontSize)); }
     /// Where its lines lie in the frame's area, placed by its alignment.
     Area LinesArea() const;
+    /// Its lines, and what `style` paints around them.
+    Area PaintedArea(const TextStyle* style) const;
     bool HasAllGlyphs() const { return _shaped.MissingCharacters() == 0; }
 
     void Paint(DrawList& list, const Brush& brush, const Mat4& toWorld, Color color, const TextStyle* style,

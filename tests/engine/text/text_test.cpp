@@ -83,6 +83,20 @@ TEST_F(TextTest, ItsLinesLieWhereItsAlignmentPutsThem) {
     EXPECT_EQ(Label("{text: ''}")->LinesArea().Size(), Vec2(0, 0));
 }
 
+TEST_F(TextTest, ItsPaintedAreaTakesInTheOutlineAndTheShadow) {
+    WriteAsset("text_styles/thick.yaml", "{outline: 0.1, shadow: [0.05, -0.2]}");
+    WriteAsset("text_styles/beyond.yaml", "{outline: 0.9}");
+    const auto plain = Label("{text: Hello, size: 50}");
+    const Area lines = plain->LinesArea();
+    EXPECT_EQ(plain->PaintedArea(), lines);
+    const Area painted = Label("{text: Hello, size: 50, style: thick}")->PaintedArea();
+    EXPECT_THAT(painted.min, IsNear(lines.min - Vec2(5, 15), 0.01f)) << "the shadow goes down further than the outline";
+    EXPECT_THAT(painted.max, IsNear(lines.max + Vec2(7.5f, 5), 0.01f)) << "and right";
+    const Area widest = Label("{text: Hello, size: 50, style: beyond}")->PaintedArea();
+    EXPECT_NEAR(lines.min.x - widest.min.x, 0.2f * 50, 0.01f) << "no outline is painted wider than that";
+    EXPECT_EQ(Label("{text: '', style: thick}")->PaintedArea().Size(), Vec2(0, 0));
+}
+
 TEST_F(TextTest, FollowsTheFallbacksOfItsFont) {
     const auto text = Label("{text: ไทย}");
     EXPECT_TRUE(text->HasAllGlyphs());
