@@ -131,6 +131,48 @@ TEST_F(MenuJourney, TheSettingsOpenThePolicyPagesAndKeepTheLanguageAndTheSilence
     EXPECT_TRUE(AudioManager::AudioPlayer().OneShot().AudioMute().IsMuted());
 }
 
+/// The privacy and terms buttons of the settings and of the privacy window, each a pair of one text size, in every
+/// language picked while the game runs. The window is closed at each pick and opened after it.
+TEST_F(MenuJourney, ALanguagePickedInTheSettingsFitsThePolicyButtonsAtOnce) {
+    OpenLevelAfter(0);
+    const Ref<Object> popup = Spawn("template: ui/sdk/privacy_popup");
+    const Ref<Object> window = popup->Find("SafeArea/Portrait");
+    // Its texts are given at launch; here they follow the language, as those of the settings do.
+    for (const auto& [link, term] : {std::pair{"PrivacyLink", "privacy.policy"}, {"TermsLink", "privacy.terms"}}) {
+        window->Find(fmt::format("Panel/{}", link))->Get<Text>()->SetTerm(LocalizedString(term));
+    }
+    RunFor(0.5);
+    popup->SetActive(false);
+    TapAndWait("Settings");
+    TapAndWait("LanguageButton");
+
+    const auto faults = [](const Object& left, const Object& right) {
+        std::vector<std::string> found;
+        const Text& one = *left.GetInChildren<Text>();
+        const Text& other = *right.GetInChildren<Text>();
+        if (one.FontSize() != other.FontSize()) found.push_back(fmt::format("{} {}", one.FontSize(), other.FontSize()));
+        for (const Text* text : {&one, &other}) {
+            if (text->Overflows()) found.push_back(text->GetText() + " spills");
+        }
+        return found;
+    };
+    const std::vector<Language>& languages = Localization::Languages();
+    for (size_t i = 1; i <= languages.size(); ++i) {
+        const Language& language = languages[i % languages.size()];
+        SCOPED_TRACE(language.name);
+        TapAndWait("Picker");
+        TapAndWait(language.nativeName);
+        ASSERT_EQ(Localization::CurrentLanguage(), language.name);
+        EXPECT_THAT(faults(*Shown("**/Privacy"), *Shown("**/Terms")), testing::IsEmpty());
+        const bool wraps = language.name == "French" || language.name == "Thai";
+        EXPECT_EQ(Shown("**/Terms/Label")->Get<Text>()->IsWrapping(), wraps) << "as after a launch in it";
+        popup->SetActive(true);
+        Step(2);
+        EXPECT_THAT(faults(*window->Find("Panel/PrivacyLink"), *window->Find("Panel/TermsLink")), testing::IsEmpty());
+        popup->SetActive(false);
+    }
+}
+
 TEST_F(MenuJourney, OnlyAHighRatingOpensTheStorePageOrItsReviewSheetAndItIsAskedForOnce) {
     for (const auto& [star, button, flow, pagesOpened, sheets] : {std::tuple{"Star2", "Low", "nativeRateUs_off", 0, 0},
                                                                   {"Star5", "High", "nativeRateUs_off", 1, 0},

@@ -18,9 +18,7 @@ void Album::Picture(const std::string& name, double seconds) {
 }
 
 bool Album::Tap(const char* control) {
-    if (_session.RunUntil([&] { return _session.bot.TapNamed(control); })) return true;
-    engine::Log::Error("'{}' cannot be tapped", control);
-    return false;
+    return _session.TapControl(control);
 }
 
 bool Album::Open(const char* control, const std::string& name) {

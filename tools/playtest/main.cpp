@@ -39,6 +39,8 @@ int main(int argc, char** argv) try {
     parser.add_option("--shots", options.shots, "Where pictures go (none are taken)")->type_name("DIR");
     parser.add_option("--size", options.size, "Of the screen (540x960)")->delimiter('x')->type_name("WxH");
     parser.add_option("--locale", options.locale, "The device's language (en)")->type_name("CODE");
+    parser.add_option("--switch-to", options.switchTo, "A language to pick in the settings once begun")
+        ->type_name("CODE");
     parser.add_flag("--debug", options.debug, "With the tester's panels");
 
     const std::vector<Command> commands = AllCommands();

@@ -4,11 +4,14 @@
 
 #include "app/install_game.h"
 #include "engine/text/localization.h"
+#include "engine/ui/rect.h"
 #include "foundation/saves/saves.h"
 #include "support/bot/tools_in_the_way.h"
 
 namespace playtest {
 namespace {
+
+constexpr double LOOK_SECONDS = 0.5;
 
 void Print(const Json& line) {
     fmt::print("{}\n", line.dump(-1, ' ', false, Json::error_handler_t::replace));
@@ -42,7 +45,35 @@ bool Session::Begin(int levelsComplete) {
     if (!bot.ReachStartScreen()) return false;
     Saves::LevelComplete.SetValue(levelsComplete);
     Relaunch();
-    return bot.ReachStartScreen();
+    return bot.ReachStartScreen() && (!SwitchesLanguage() || PickLanguage(_given.switchTo));
+}
+
+bool Session::TapControl(std::string_view control) {
+    if (RunUntil([&] { return bot.TapNamed(control); })) return true;
+    engine::Log::Error("'{}' cannot be tapped", control);
+    return false;
+}
+
+bool Session::PickLanguage(const std::string& code) {
+    const std::vector<engine::Language>& languages = engine::Localization::Languages();
+    const auto language = std::ranges::find(languages, code, &engine::Language::code);
+    if (language == languages.end()) {
+        engine::Log::Error("There is no language '{}'", code);
+        return false;
+    }
+    const bool wasCovered = Saves::LocalizationPanel.Value() == 0;
+    if (!TapControl("Settings") || (wasCovered && !TapControl("LanguageButton")) || !TapControl("Picker") ||
+        !TapControl(language->nativeName)) {
+        return false;
+    }
+    // As long as a player takes to see the pick, which the game announces a moment later.
+    RunFor(LOOK_SECONDS);
+    if (wasCovered) {
+        // The list covers the button but for its globe.
+        const engine::Ref<engine::Object> globe = engine::Scenes::FindNamed("LanguageButton")->Find("Globe");
+        Tap(engine::Rect::Of(*globe).ScreenCenter());
+    }
+    return TapControl("Close");
 }
 
 void Session::Report(const Json& step) {

@@ -2,6 +2,7 @@
 
 #include "album.h"
 #include "commands.h"
+#include "foundation/localization/privacy_policy_localizer.h"
 #include "foundation/saves/saves.h"
 #include "foundation/ui/ui.h"
 #include "gym/battles/battle_panel.h"
@@ -11,6 +12,8 @@
 #include "gym/tutorial_steps.h"
 #include "runner/battle/fight_shimrea_panel.h"
 #include "screens/results/win_gate_logic.h"
+#include "sdk/consent/privacy_policy_texts.h"
+#include "sdk/core/morvane.h"
 #include "support/bot/basic_skills.h"
 #include "support/bot/battle_skills.h"
 #include "support/bot/gym_visitor.h"
@@ -55,9 +58,21 @@ public:
 
 private:
     bool VisitMenus() {
-        return _album.Open("Settings", "settings") && _album.Open("Privacy", "policy") && _album.Tap("Done") &&
-               _album.Tap("Close") && _album.Open("Store", "store") && _album.Open("Next", "store_rare") &&
-               _album.Tap("Back");
+        if (!_album.Open("Settings", "settings")) return false;
+        if (_session.SwitchesLanguage()) ShowPrivacyWindow();
+        return _album.Open("Privacy", "policy") && _album.Tap("Done") && _album.Tap("Close") &&
+               _album.Open("Store", "store") && _album.Open("Next", "store_rare") && _album.Tap("Back");
+    }
+
+    /// The window that asks for consent at launch, in the language that was picked after it.
+    void ShowPrivacyWindow() {
+        using namespace MorvaneSDK;
+        const auto localizer = Scenes::Find<Shimra::PrivacyPolicyLocalizer>();
+        PrivacyPolicyExtensions::SetPrivacyPolicyTexts(Morvane::Configuration(), localizer->CreateTexts());
+        const Ref<Object> window =
+            Instantiate(Morvane::Settings()._privacyPolicySettings._privacyPolicyTemplate.Load());
+        _album.Settle("privacy_window");
+        window->Destroy();
     }
 
     bool VisitGym() {

@@ -38,6 +38,8 @@ public:
 
     /// The size that it is shown at, after fitting.
     float FontSize() const;
+    /// The size that it was given: with auto-sizing, the largest that it takes.
+    float GivenSize() const { return _size; }
     /// With auto-sizing, the largest size.
     void SetFontSize(float size);
     bool IsAutoSizing() const { return _autoSize; }

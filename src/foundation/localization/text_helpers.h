@@ -1,25 +1,47 @@
 #pragma once
 
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/engine.h"
 #include "engine/ui/text.h"
 
-// Each of these does its work once, in the language that is current when it starts.
+// The composed texts do their work once, in the language that is current when they start.
 
-/// Keeps two texts that stand side by side at one size: that of the one that had to shrink more.
+/// Keeps two texts that stand side by side at one size: that of the one that had to shrink more. When the language
+/// changes, both fit themselves again with the new fonts and share the new size; a pair that is hidden then does so
+/// when it shows.
 class TextSizeCopy : public engine::Component {
 public:
     static void Describe(engine::Fields<TextSizeCopy>& fields);
 
 private:
-    void BeforeFirstFrame() override { StartRoutine(ShareSize()); }
-    engine::Routine ShareSize() const;
+    /// What a text had before it was made to share a size.
+    struct Given {
+        explicit Given(const engine::Text& text);
+
+        float size;
+        bool isAutoSizing;
+        bool isWrapping;
+    };
+
+    void BeforeFirstFrame() override;
+    void Enabled() override;
+    void Disabled() override;
+    void OnChangeLanguage(int /*indexLanguage*/) { ShareSizeAgain(); }
+    void ShareSizeAgain();
+    /// Gives both texts back what they had, lets them fit, and then holds the larger at the smaller's size.
+    engine::Routine ShareSize();
 
     engine::Ref<engine::Text> _textThis;
     engine::Ref<engine::Text> _textLinked;
     std::vector<std::string> _wrappingLanguages;  ///< Those whose words need a second line.
+
+    std::optional<std::pair<Given, Given>> _given;  ///< Once it has started.
+    int _sharedIn = -1;                             ///< The language whose size they share.
+    engine::RoutineHandle _sharing;
 };
 
 /// Shows a translation with a fixed text joined directly to it.
