@@ -3,23 +3,31 @@
 
 #include <linux/capability.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "support/full_disk.h"
 #include "support/gym_test.h"
+#include "support/waits_at_most.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
 
 namespace {
 
-enum class Damage { Truncated, Garbled, Missing };
+/// A pipe is no file: it would make the game wait for ever on what nobody writes into it.
+enum class Damage { Truncated, Garbled, Missing, Pipe };
 
 void Spoil(const fs::path& file, Damage damage) {
     std::string content = ReadFile(file).value();
     if (damage == Damage::Missing) return fs::remove(file), void();
+    if (damage == Damage::Pipe) {
+        fs::remove(file);
+        ASSERT_EQ(mkfifo(file.c_str(), 0644), 0);
+        return;
+    }
     if (damage == Damage::Truncated) content.resize(content.size() / 2);
     // Bytes that are text nowhere, so that even the remote values can't be read by chance.
     if (damage == Damage::Garbled) {
@@ -127,8 +135,9 @@ TEST_F(DamagedSavesJourney, EachFileDamagedOrMissingIsLoggedAndPlayGoesOn) {
                  {"analytics.jsonl", true},
                  {"notifications.json", true}};
     for (const auto& [pattern, keepsLevels] : kinds) {
-        for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::Missing}) {
+        for (const Damage damage : {Damage::Truncated, Damage::Garbled, Damage::Missing, Damage::Pipe}) {
             SCOPED_TRACE(fmt::format("{} {}", pattern, static_cast<int>(damage)));
+            const WaitsAtMost waits(300);
             fs::remove_all(options.dataDir);
             fs::create_directories(options.dataDir);
             Launch();

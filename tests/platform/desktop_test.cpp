@@ -1,6 +1,8 @@
 #include <fstream>
 #include <thread>
 
+#include <sys/stat.h>
+
 #include "engine/storage/files.h"
 #include "platform/desktop/analytics_journal.h"
 #include "platform/desktop/desktop_notifications.h"
@@ -9,6 +11,7 @@
 #include "platform/services.h"
 #include "support/full_disk.h"
 #include "support/game_test.h"
+#include "support/waits_at_most.h"
 
 using namespace engine;
 using namespace platform;
@@ -70,6 +73,53 @@ TEST_F(DesktopTest, AJournalCutShortLosesOnlyItsLastLine) {
     AnalyticsJournal::Append("Service", "after");
     EXPECT_EQ(ReadFile(path), first + after);
     EXPECT_FALSE(fs::exists(path.string() + ".damaged"));
+}
+
+// A pipe in the place of the journal or of the schedule would stop the game for ever, a device would take every line
+// and keep none, and a folder would refuse them all. Each is set aside unopened, with one warning, and a new file
+// begins. (Tests run as root, who reads a file without permission, so these stand for it.)
+TEST_F(DesktopTest, AJournalOrAScheduleThatIsNoFileIsSetAsideOnce) {
+    const struct {
+        const char* kind;
+        std::function<void(const fs::path&)> place;
+    } kinds[] = {
+        {"a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"a folder", [](const fs::path& at) { fs::create_directory(at); }},
+    };
+    const struct {
+        const char* name;
+        const char* written;
+    } files[] = {{AnalyticsJournal::FILE_NAME, "\"event\":\"after\""}, {"notifications.json", "Come back"}};
+    const auto writeSome = [] {
+        AnalyticsJournal::Append("Service", "after");
+        Get<INotifications>().Schedule({.title = "Come back", .fireTime = AddSeconds(Time::Wall(), 90)}, "channel");
+    };
+    for (const auto& [name, written] : files) {
+        for (const auto& [kind, place] : kinds) {
+            SCOPED_TRACE(fmt::format("{} as {}", kind, name));
+            const WaitsAtMost waits(20);
+            const fs::path path = options.dataDir / name;
+            const fs::path damaged = path.string() + ".damaged";
+            fs::remove_all(path);
+            fs::remove_all(damaged);
+            place(path);
+            const std::string warning = fmt::format("{} cannot be read and was set aside", name);
+            const int before = CountLogged(name);
+            const int warned = CountLogged(warning, Severity::Warning);
+            Launch();
+            writeSome();
+            Launch();
+            writeSome();
+
+            EXPECT_EQ(CountLogged(name) - before, 1);
+            EXPECT_EQ(CountLogged(warning, Severity::Warning) - warned, 1);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(damaged)));
+            EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(path)));
+            EXPECT_THAT(ReadFile(path).value_or(""), HasSubstr(written));
+            fs::remove_all(damaged);
+        }
+    }
 }
 
 TEST_F(DesktopTest, TheScheduleOutlastsTheRunUntilItIsCancelled) {

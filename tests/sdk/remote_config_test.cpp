@@ -1,10 +1,13 @@
 #include <functional>
 #include <map>
 
+#include <sys/stat.h>
+
 #include "foundation/saves/saves.h"
 #include "platform/analytics_clients.h"
 #include "sdk/remoteconfig/remote_config_service.h"
 #include "sdk/sdk_test.h"
+#include "support/waits_at_most.h"
 
 using namespace engine;
 using namespace MorvaneSDK;
@@ -15,9 +18,14 @@ class RemoteConfigTest : public SdkTest {
 protected:
     /// Has both sources fetch this file, in a new run.
     void Fetch(const std::string& file, bool isOnline = true) {
+        FetchWhatIsThere([&] { WriteData("remote-config.json", file); }, isOnline);
+    }
+
+    /// Has both sources fetch what `place` leaves in the data folder, in a new run.
+    void FetchWhatIsThere(const std::function<void()>& place, bool isOnline = true) {
         Launch();
         Device().isOnline = isOnline;
-        WriteData("remote-config.json", file);
+        place();
         Spawn("components: [FirebaseRemoteConfigHandler, GameAnalyticsRemoteConfigHandler]");
         RemoteConfigService::Initialize();
         platform::Get<platform::IGameAnalytics>().Initialize();
@@ -53,30 +61,50 @@ TEST_F(RemoteConfigTest, APlayerWhoHasReachedTheGymKeepsIt) {
     EXPECT_EQ(Saves::ValueMetaLevel.Value(), "level_9");
 }
 
-TEST_F(RemoteConfigTest, AMalformedFileIsLoggedAndDoesNoHarm) {
-    const std::string files[] = {"",
-                                 "[1]",
-                                 R"({"easier_pole": )",
-                                 "{\"generator\": \"\xFF\xFE\"}",
-                                 R"({"a": )" + std::string(100000, '['),
-                                 R"({"boss_fight_change_period": 1e999})",
-                                 R"({"boss_fight_change_period": 99999999999999999999999})",
-                                 R"({"boss_fight_change_period": "4294967298"})",
-                                 R"({"rate_us_lvl": 1e30})",
-                                 R"({"generator": false})",
-                                 R"({"easier_pole": [true]})",
-                                 R"({"easier_pole": {"on": true}})"};
-    for (const std::string& file : files) {
-        SCOPED_TRACE(file.substr(0, 60));
-        const auto complaints = [this] { return CountLogged("remote-config.json") + CountLogged("Remote value"); };
-        const int before = complaints();
-        Fetch(file);
-        EXPECT_GT(complaints(), before);
-        EXPECT_THAT(TakeErrors(), testing::Each(testing::HasSubstr("Fetching failed")));
-        EXPECT_EQ(Saves::BossFightChangePeriod.Value(), 0);
-        EXPECT_NE(Saves::ValueAutoGenerate.Value(), "false");
+// A file that is not one JSON object all through can't be trusted in any of its values: it is a failed fetch, said
+// by both sources, and the cached values stay.
+TEST_F(RemoteConfigTest, AFileThatIsNotAJsonObjectAllThroughIsAFailedFetch) {
+    const auto placing = [this](const std::string& file) {
+        return [this, file] { WriteData("remote-config.json", file); };
+    };
+    const struct {
+        std::string file;
+        std::function<void()> place;
+    } cases[] = {
+        {"empty", placing("")},
+        {"a list", placing("[1]")},
+        {"cut short", placing(R"({"easier_pole": )")},
+        {"not UTF-8", placing("{\"generator\": \"\xFF\xFE\"}")},
+        {"nested without end", placing(R"({"a": )" + std::string(100000, '['))},
+        {"garbage after a NUL byte", placing(std::string(R"({"easier_pole": true})") + '\0' + "garbage")},
+        {"a pipe", [this] { ASSERT_EQ(mkfifo((options.dataDir / "remote-config.json").c_str(), 0644), 0); }},
+    };
+    for (const auto& [file, place] : cases) {
+        SCOPED_TRACE(file);
+        const WaitsAtMost waits(20);
+        const int before = CountLogged("remote-config.json is ignored");
+        Saves::EasierPole.SetValue(false);
+        std::filesystem::remove(options.dataDir / "remote-config.json");
+        FetchWhatIsThere(place);
+        EXPECT_EQ(CountLogged("remote-config.json is ignored") - before, 2);
+        EXPECT_THAT(TakeErrors(), testing::ElementsAre(testing::HasSubstr("Fetching failed")));
         EXPECT_FALSE(Saves::EasierPole.Value());
     }
+}
+
+// Numbers too large for the file's reader are replaced before it reads the file, so that only their keys are left
+// out. Strings are no numbers, whatever they hold, escapes and all.
+TEST_F(RemoteConfigTest, TextThatHoldsAHugeNumberStaysAsItIs) {
+    Fetch(R"({"plain": "level 1e400", "quoted": "say \"1e400\", not \"-9e999\"", "escaped": "\\\"2e500",
+              "backslash": "ends in \\", "boss_fight_change_period": -1e400, "easier_pole": true})");
+    const auto& values = platform::Get<platform::IRemoteConfigClient>().AllValues();
+    EXPECT_EQ(values.at("plain"), "level 1e400");
+    EXPECT_EQ(values.at("quoted"), R"(say "1e400", not "-9e999")");
+    EXPECT_EQ(values.at("escaped"), R"(\"2e500)");
+    EXPECT_EQ(values.at("backslash"), R"(ends in \)");
+    EXPECT_TRUE(Saves::EasierPole.Value());
+    EXPECT_EQ(CountLogged(R"("boss_fight_change_period" is out of range)"), 2);
+    EXPECT_EQ(CountLogged("remote-config.json is ignored"), 0);
 }
 
 // Only the value that is too deep is lost: the rest of the file still applies, and the log names it once.
@@ -182,13 +210,18 @@ TEST_F(RemoteConfigTest, ANameThatIsNoNumberIsKeptAsItIs) {
     EXPECT_EQ(CountLogged("is not the name of a variant"), 0);
 }
 
-// Whole numbers count up to ±2147483647, also as text; a switch is true or false. Anything else is logged with its
-// key and gives the default, and the rest of the file applies.
+// Whole numbers count up to ±2147483647, also as text; a switch is true or false. Anything else, and a value that holds
+// a number beyond that range anywhere in it, is logged with its key and gives the default, and the rest of the file
+// applies.
 TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {
     const auto period = [] { return std::to_string(Saves::BossFightChangePeriod.Value()); };
     const auto rateUs = [] { return Saves::ValueRateUs.Value(); };
     const auto instantStart = [] { return std::to_string(Saves::InstantStart.Value()); };
     const auto easierLevels = [] { return std::to_string(Saves::EasierLevels.Value()); };
+    const auto vantorFilter = [] {
+        const auto& values = platform::Get<platform::IRemoteConfigClient>().AllValues();
+        return values.contains("VantorEventsFilter") ? values.at("VantorEventsFilter") : "none";
+    };
     const std::string periodOutOfRange = R"(remote-config.json: "boss_fight_change_period" is out of range; ignored)";
     const std::string periodNotWhole =
         R"(remote-config.json: "boss_fight_change_period" is not a whole number in range)";
@@ -206,6 +239,10 @@ TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {
              Case{R"("boss_fight_change_period": -2147483647)", period, "-2147483647"},
              Case{R"("boss_fight_change_period": -2147483648)", period, "0", periodOutOfRange, 2},
              Case{R"("boss_fight_change_period": 1e400)", period, "0", periodOutOfRange, 2},
+             Case{R"("boss_fight_change_period": -1e999)", period, "0", periodOutOfRange, 2},
+             Case{R"("boss_fight_change_period": 99999999999999999999999)", period, "0", periodOutOfRange, 2},
+             Case{R"("boss_fight_change_period": "4294967298")", period, "0",
+                  "Remote value boss_fight_change_period is out of range", 1},
              Case{R"("boss_fight_change_period": 1.5)", period, "0", periodNotWhole, 1},
              Case{R"("boss_fight_change_period": 1e-400)", period, "0", periodNotWhole, 1},
              Case{R"("rate_us_lvl": "12")", rateUs, "12"},
@@ -213,9 +250,15 @@ TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {
              Case{R"("rate_us_lvl": "soon")", rateUs, "3", rateUsNotWhole, 1},
              Case{R"("rate_us_lvl": "4294967298")", rateUs, "3", rateUsNotWhole, 1},
              Case{R"("rate_us_lvl": 1e400)", rateUs, "3", R"(remote-config.json: "rate_us_lvl" is out of range)", 2},
+             Case{R"("rate_us_lvl": 1e30)", rateUs, "3", R"(remote-config.json: "rate_us_lvl" is out of range)", 2},
              Case{R"("instant_start": 0)", instantStart, "0"},
              Case{R"("instant_start": 1e400)", instantStart, "1", R"("instant_start" is out of range)", 2},
              Case{R"("easier_levels": 2)", easierLevels, "0", R"("easier_levels" is neither true nor false)", 1},
+             Case{R"("easier_levels": [true])", easierLevels, "0", R"("easier_levels" can't be array)", 2},
+             Case{R"("easier_levels": {"on": true})", easierLevels, "0", R"("easier_levels" is neither true nor false)",
+                  1},
+             Case{R"("VantorEventsFilter": {"BlockedEvents": ["level_start"], "n": -1e400})", vantorFilter, "none",
+                  R"("VantorEventsFilter" is out of range; ignored)", 2},
          }) {
         SCOPED_TRACE(each.entry);
         const int before = each.warning.empty() ? 0 : CountLogged(each.warning);

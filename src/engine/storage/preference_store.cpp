@@ -1,7 +1,9 @@
 #include "engine/storage/preference_store.h"
 
 #include <algorithm>
+#include <cerrno>
 
+#include <fcntl.h>
 #include <sqlite3.h>
 
 #include "engine/core/log.h"
@@ -9,6 +11,9 @@
 
 namespace engine {
 namespace {
+
+/// The files that SQLite keeps beside a database.
+constexpr const char* COMPANIONS[] = {"-wal", "-shm", "-journal"};
 
 constexpr const char* SET_UP =
     "PRAGMA journal_mode=WAL; PRAGMA synchronous=NORMAL;"
@@ -66,6 +71,30 @@ std::uintmax_t SizeOf(const std::filesystem::path& path) {
     return missing ? 0 : size;
 }
 
+/// SQLite opens its files through this, so that the database and its companions are opened as every file of the
+/// data folder is: a pipe put in the place of one, even while it runs, can't stop the game. SQLite also opens the
+/// folder, to make a new file's name last, and /dev/null in the place of a closed standard stream.
+int OpenForDatabase(const char* path, int flags, int mode) {
+    if (std::string_view(path) == "/dev/null") return open(path, flags, mode);
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return open(path, flags | O_DIRECTORY, mode);
+    const int file = OpenRegularFile(path, flags, error, static_cast<mode_t>(mode));
+    if (file < 0) errno = error.category() == std::generic_category() ? error.value() : EINVAL;
+    return file;
+}
+
+/// Before the first database is opened.
+void OpenDatabasesWithoutWaiting() {
+    [[maybe_unused]] static const bool once = [] {
+        sqlite3_vfs* files = sqlite3_vfs_find(nullptr);
+        const auto open = reinterpret_cast<sqlite3_syscall_ptr>(&OpenForDatabase);
+        if (files->iVersion < 3 || files->xSetSystemCall(files, "open", open) != SQLITE_OK) {
+            Log::Warning("SQLite opens its files itself, and would wait on a pipe put in the place of one");
+        }
+        return true;
+    }();
+}
+
 }  // namespace
 
 void PreferenceStore::Closer::operator()(sqlite3* database) const {
@@ -73,6 +102,13 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 }
 
 PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(path)) {
+    OpenDatabasesWithoutWaiting();
+    // What is no file in the place of one of them would stop SQLite for ever, as a pipe does, or take every change
+    // and keep none, as a device does. In the database's own place it is a new start, without its companions.
+    for (const char* suffix : COMPANIONS) SetAsideIfNoFile(_path.native() + suffix);
+    if (SetAsideIfNoFile(_path)) {
+        for (const char* suffix : COMPANIONS) SetAside(_path.native() + suffix);
+    }
     const std::filesystem::path journal = _path.native() + "-wal";
     std::error_code missing;
     bool wasThere = std::filesystem::exists(_path, missing) || SizeOf(journal) > 0;
@@ -122,7 +158,8 @@ void PreferenceStore::Remove(std::string_view key) {
 void PreferenceStore::Create() {
     const std::string draft = _path.native() + ".new";
     std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(draft + suffix, ignored);
+    std::filesystem::remove(draft, ignored);
+    for (const char* suffix : COMPANIONS) std::filesystem::remove(draft + suffix, ignored);
     int result = Connect(draft, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
     if (result == SQLITE_OK) result = sqlite3_exec(_database.get(), SET_UP, nullptr, nullptr, nullptr);
     if (result == SQLITE_OK) result = Mark(History::NeverHeldAValue);

@@ -17,7 +17,8 @@ class PreferenceStore {
 public:
     using Value = std::variant<int, float, std::string>;
 
-    /// Opens or creates the file. A damaged one is set aside, and the store starts empty. One that was there but held
+    /// Opens or creates the file. A damaged one is set aside, and the store starts empty; so does a pipe, a device or a
+    /// folder in its place, and one in the place of a companion file is set aside alone. One that was there but held
     /// nothing, as after a disk cut it short, is logged as a warning; a new file is not.
     explicit PreferenceStore(std::filesystem::path path);
 

@@ -16,6 +16,9 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::size_t CHECKSUM_LINE_SIZE = 17;
+/// Far deeper than any record's lists and maps. Reading data recurses once for each level, so that a file that nests
+/// without end would exhaust the stack: it is refused as damaged instead, and a record that deep is never written.
+constexpr int MAX_DEPTH = 64;
 
 /// Files whose last save failed. A full disk is worth a line for each file, not one for each change.
 PerRun<std::set<std::filesystem::path>> failingFiles;
@@ -27,15 +30,39 @@ std::string ChecksumLine(std::string_view bytes) {
     return fmt::format("{:016x}\n", hash);
 }
 
-Json ToJson(const Data& data) {
+/// The library's own reader of CBOR, which gives up on data nested more than `MAX_DEPTH` deep before it goes down.
+class ShallowReader : public nlohmann::detail::json_sax_dom_parser<Json> {
+public:
+    explicit ShallowReader(Json& result) : json_sax_dom_parser(result) {}
+
+    bool start_object(std::size_t size) { return Deeper() && json_sax_dom_parser::start_object(size); }
+    bool start_array(std::size_t size) { return Deeper() && json_sax_dom_parser::start_array(size); }
+    bool end_object() { return --_depth, json_sax_dom_parser::end_object(); }
+    bool end_array() { return --_depth, json_sax_dom_parser::end_array(); }
+
+private:
+    bool Deeper() { return ++_depth <= MAX_DEPTH; }
+
+    int _depth = 0;
+};
+
+Json FromCbor(std::string_view bytes) {
+    Json json;
+    ShallowReader reader(json);
+    if (!Json::sax_parse(bytes, &reader, Json::input_format_t::cbor)) throw std::runtime_error("it nests too deeply");
+    return json;
+}
+
+Json ToJson(const Data& data, int depth = 1) {
     if (data.IsEmpty()) return nullptr;
     if (data.IsText()) return data.Text();
+    if (depth > MAX_DEPTH) throw std::runtime_error("it nests too deeply");
 
     Json json = data.IsList() ? Json::array() : Json::object();
     if (data.IsList()) {
-        for (const Data& item : data.Items()) json.push_back(ToJson(item));
+        for (const Data& item : data.Items()) json.push_back(ToJson(item, depth + 1));
     } else {
-        for (const Data& member : data.Members()) json[member.Key()] = ToJson(member);
+        for (const Data& member : data.Members()) json[member.Key()] = ToJson(member, depth + 1);
     }
     return json;
 }
@@ -80,17 +107,17 @@ bool RecordFile::Write(const std::string& tag, const std::function<Data()>& enco
 }
 
 void RecordFile::Read(const std::string& tag, const std::function<void(const Data&)>& decode) const {
-    if (!Exists()) return;
-    const std::optional<std::string> content = ReadFile(_path);
-    // A file that can't be read, or is damaged, costs the player what it held, so each is a warning. One of another
-    // type or version is what retiring a record leaves; it is said as information. A missing file is a new start.
-    if (!content) return Log::Warning("{} cannot be read", _path.string());
+    // A file that can't be read, or is damaged, costs the player what it held, so each is a warning, and is set aside
+    // before the next save. One of another type or version is what retiring a record leaves; it is said as
+    // information. A missing file is a new start.
+    const std::optional<std::string> content = ReadOrSetAside(_path);
+    if (!content) return;
 
     try {
         const auto body = std::string_view(*content).substr(std::min(CHECKSUM_LINE_SIZE, content->size()));
         if (!content->starts_with(ChecksumLine(body))) throw std::runtime_error("its checksum is wrong");
         if (!body.starts_with(tag + '\n')) return Log::Info("{} does not hold a {}", _path.string(), tag);
-        decode(FromJson(Json::from_cbor(body.substr(tag.size() + 1))));
+        decode(FromJson(FromCbor(body.substr(tag.size() + 1))));
     } catch (const std::exception& failure) {
         SetAside(_path);
         Log::Warning("{} is damaged and was set aside: {}", _path.string(), failure.what());

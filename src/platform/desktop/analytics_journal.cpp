@@ -1,7 +1,5 @@
 #include "platform/desktop/analytics_journal.h"
 
-#include <fstream>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/data_folder.h"
@@ -25,10 +23,11 @@ std::string Quoted(const std::string& text) {
 bool MakeRoom(const std::filesystem::path& path) {
     std::error_code missing;
     if (std::filesystem::file_size(path, missing) < AnalyticsJournal::MAX_BYTES || missing) return true;
-    const std::string lines = ReadFile(path).value_or("");
-    const std::size_t kept = std::min<std::size_t>(lines.size(), AnalyticsJournal::MAX_BYTES / 2);
-    const std::size_t cut = lines.find('\n', lines.size() - kept);
-    return !WriteFileAtomically(path, cut == std::string::npos ? "" : lines.substr(cut + 1));
+    const std::optional<std::string> lines = ReadFile(path);
+    if (!lines) return false;
+    const std::size_t kept = std::min<std::size_t>(lines->size(), AnalyticsJournal::MAX_BYTES / 2);
+    const std::size_t cut = lines->find('\n', lines->size() - kept);
+    return !WriteFileAtomically(path, cut == std::string::npos ? "" : lines->substr(cut + 1));
 }
 
 /// A JSON object that names its service.
@@ -52,9 +51,9 @@ std::optional<std::size_t> SoundLength(std::string_view lines) {
 }
 
 /// A line cut short, by a kill or a full disk, is dropped so that the next one begins a line of its own. A journal
-/// that something else wrote into is set aside whole, as its lines can't be trusted.
+/// that something else wrote into is set aside whole, as its lines can't be trusted, and so is one that can't be read.
 void MendIfDamaged(const std::filesystem::path& path) {
-    const std::optional<std::string> lines = ReadFile(path);
+    const std::optional<std::string> lines = ReadOrSetAside(path);
     if (!lines) return;
     const std::optional<std::size_t> sound = SoundLength(*lines);
     if (sound == lines->size()) return;
@@ -71,11 +70,6 @@ void MendIfDamaged(const std::filesystem::path& path) {
         Log::Info("The last line of {} was cut short and is dropped", AnalyticsJournal::FILE_NAME);
 }
 
-bool AppendLine(const std::filesystem::path& path, const std::string& line) {
-    std::ofstream file(path, std::ios::app | std::ios::binary);
-    return static_cast<bool>(file << line << std::flush);
-}
-
 }  // namespace
 
 void AnalyticsJournal::Append(const std::string& service, const std::string& event, const std::string& paramsJson) {
@@ -83,7 +77,7 @@ void AnalyticsJournal::Append(const std::string& service, const std::string& eve
     const std::string line = fmt::format("{{\"service\":{},\"event\":{},\"params\":{}}}\n", Quoted(service),
                                          Quoted(event), paramsJson.empty() ? "{}" : paramsJson);
     if (!std::exchange(*hasBeenChecked, true)) MendIfDamaged(path);
-    if (MakeRoom(path) && AppendLine(path, line)) return;
+    if (MakeRoom(path) && !AppendToFile(path, line)) return;
     *hasBeenChecked = false;  // A line may have been cut short.
     if (!std::exchange(*hasReportedFailure, true)) Log::Warning("Can't write {}", FILE_NAME);
 }

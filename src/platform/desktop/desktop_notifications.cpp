@@ -75,7 +75,7 @@ void DesktopNotifications::Schedule(const Notification& notification, const std:
 
 void DesktopNotifications::Load() {
     const std::filesystem::path path = DataFolder::Path() / FILE_NAME;
-    const std::optional<std::string> text = ReadFile(path);
+    const std::optional<std::string> text = ReadOrSetAside(path);
     if (!text) return;
     try {
         const nlohmann::json list = nlohmann::json::parse(*text);

@@ -66,10 +66,10 @@ bool IsTooLargeNumber(std::string_view token) {
     return std::from_chars(token.data(), token.data() + token.size(), number).ec == std::errc::result_out_of_range;
 }
 
-/// Writes over each number that is too large for a double with one that is merely too large for any key, padded with
-/// blanks to the same length, so that the parser reads the file and only that number's key is left out.
+/// Writes over each number that is too large for a double with one of the same sign that is merely too large for any
+/// key, padded with blanks to the same length, so that the parser reads the file and only that number's key is left
+/// out.
 void TameHugeNumbers(std::string& text) {
-    constexpr std::string_view STAND_IN = "1e300";
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '"') {
             // Past the string, escapes and all.
@@ -77,7 +77,8 @@ void TameHugeNumbers(std::string& text) {
         } else if (text[at] == '-' || IsDigit(text[at])) {
             const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
             if (IsTooLargeNumber(std::string_view(text).substr(at, end - at))) {
-                text.replace(at, end - at, fmt::format("{:<{}}", STAND_IN, end - at));
+                const std::string_view standIn = text[at] == '-' ? "-1e300" : "1e300";
+                text.replace(at, end - at, fmt::format("{:<{}}", standIn, end - at));
             }
             at = end - 1;
         }
@@ -97,6 +98,12 @@ json ParseShallow(std::string text, std::set<std::string>& tooDeep) {
     });
 }
 
+/// Whether the value is a number beyond any key's range, or holds one anywhere in it.
+bool HoldsNumberOutOfRange(const json& value) {
+    if (value.is_number()) return std::abs(value.get<double>()) > std::numeric_limits<int>::max();
+    return value.is_structured() && std::ranges::any_of(value, HoldsNumberOutOfRange);
+}
+
 IRemoteConfigClient::Values Parse(const std::string& text) {
     std::set<std::string> tooDeep;
     json file = ParseShallow(text, tooDeep);
@@ -110,7 +117,7 @@ IRemoteConfigClient::Values Parse(const std::string& text) {
     for (const auto& [key, value] : file.items()) {
         if (value.is_null() || value.is_array()) {
             Log::Warning("{}: \"{}\" can't be {}; ignored", FILE_NAME, key, value.type_name());
-        } else if (value.is_number() && std::abs(value.get<double>()) > std::numeric_limits<int>::max()) {
+        } else if (HoldsNumberOutOfRange(value)) {
             Log::Warning("{}: \"{}\" is out of range; ignored", FILE_NAME, key);
         } else {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();
@@ -126,12 +133,14 @@ bool IsOneOf(std::string_view text, std::initializer_list<std::string_view> word
 }  // namespace
 
 std::optional<IRemoteConfigClient::Values> ReadRemoteConfigFile() {
-    const std::filesystem::path path = DataFolder::Path() / FILE_NAME;
     try {
-        if (!std::filesystem::exists(path)) return IRemoteConfigClient::Values();
-        if (std::filesystem::file_size(path) > MAX_FILE_BYTES) throw std::runtime_error("it is too large");
-        const std::optional<std::string> text = ReadFile(path);
-        if (!text) throw std::runtime_error("it can't be read");
+        std::error_code error;
+        const std::optional<std::string> text = ReadFile(DataFolder::Path() / FILE_NAME, error, MAX_FILE_BYTES);
+        if (error == std::errc::no_such_file_or_directory) return IRemoteConfigClient::Values();
+        if (error == std::errc::file_too_large) throw std::runtime_error("it is too large");
+        if (!text) throw std::runtime_error("it can't be read: " + error.message());
+        // The parser takes a NUL byte for the end of the text, and would read what stands before it alone.
+        if (text->find('\0') != std::string::npos) throw std::runtime_error("it holds a NUL byte");
         return Parse(*text);
     } catch (const std::exception& failure) {
         Log::Warning("{} is ignored: {}", FILE_NAME, failure.what());

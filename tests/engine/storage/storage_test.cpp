@@ -4,6 +4,7 @@
 #include <thread>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -14,6 +15,7 @@
 #include "engine/storage/record_file.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/waits_at_most.h"
 
 using namespace engine;
 namespace fs = std::filesystem;
@@ -120,13 +122,6 @@ TEST_F(StorageTest, PreferencesFoundEmptyWarnOnceThatProgressStartsAnew) {
         }
         for (const char* suffix : {"", "-wal", "-shm"}) fs::rename(InFolder("killed") += suffix, withSuffix(suffix));
     };
-    // A first launch killed while it set the file up leaves only the file it was making beside it.
-    for (const char* suffix : {"", "-wal"}) Overwrite(withSuffix(".new") += suffix, "");
-    PreferenceStore{path};
-    EXPECT_FALSE(fs::exists(withSuffix(".new")));
-    PreferenceStore(path).Set("fresh", 1);
-    EXPECT_EQ(warnings(), 0) << "a new install, also after a launch that ended before its first value";
-
     const struct {
         const char* damage;
         std::function<void()> spoil;
@@ -179,6 +174,91 @@ TEST_F(StorageTest, PreferencesFoundEmptyWarnOnceThatProgressStartsAnew) {
     }
 }
 
+// A new install sets its database up beside its place and moves it there whole. What a launch that died in the middle
+// left there is no one's: the new install takes nothing from it and says nothing.
+TEST_F(StorageTest, ANewInstallTakesNothingFromAHalfMadeDatabase) {
+    const fs::path path = InFolder("other.db");
+    const fs::path draft = InFolder("other.db.new");
+    const auto withSuffix = [](fs::path file, const char* suffix) { return file += suffix; };
+    const struct {
+        const char* leftovers;
+        std::function<void()> leave;
+    } cases[] = {
+        {"empty files, as a kill while it set up the file leaves",
+         [&] {
+             for (const char* suffix : {"", "-wal"}) Overwrite(withSuffix(draft, suffix), "");
+         }},
+        {"a database with values", [&] { PreferenceStore(draft).Set("coins", 5); }},
+        {"a database with values in its journal",
+         [&] {
+             PreferenceStore store(InFolder("killed"));
+             store.Set("coins", 5);
+             for (const char* suffix : {"", "-wal", "-shm"})
+                 fs::copy_file(withSuffix(InFolder("killed"), suffix), withSuffix(draft, suffix));
+         }},
+        {"a pipe", [&] { mkfifo(draft.c_str(), 0644); }},
+    };
+    for (const auto& [leftovers, leave] : cases) {
+        SCOPED_TRACE(leftovers);
+        const WaitsAtMost waits(10);
+        for (const fs::path& base : {path, draft, InFolder("killed")}) {
+            for (const char* suffix : {"", "-wal", "-shm"}) fs::remove(withSuffix(base, suffix));
+        }
+        leave();
+        NewLogLines();
+        PreferenceStore(path).Set("fresh", 1);
+
+        EXPECT_FALSE(fs::exists(fs::symlink_status(draft)));
+        const PreferenceStore reopened(path);
+        EXPECT_FALSE(reopened.Find("coins"));
+        EXPECT_TRUE(reopened.Find("fresh"));
+        EXPECT_EQ(NewLogLines(), 0);
+    }
+}
+
+// A pipe in the place of the database or of one of its companions would stop the game for ever, and a device would
+// take every change and keep none. Each is set aside without being opened, and said once; only the database's own
+// place loses what it held.
+TEST_F(StorageTest, AnythingButAFileAmongTheDatabasesFilesIsSetAsideUnopened) {
+    const fs::path path = InFolder("other.db");
+    const struct {
+        const char* suffix;
+        const char* kind;
+        std::function<void(const fs::path&)> place;
+    } cases[] = {
+        {"", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"", "a link to a device", [](const fs::path& at) { fs::create_symlink("/dev/zero", at); }},
+        {"", "a folder", [](const fs::path& at) { fs::create_directory(at); }},
+        {"-wal", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"-shm", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"-journal", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+    };
+    for (const auto& [suffix, kind, place] : cases) {
+        SCOPED_TRACE(fmt::format("{} as other.db{}", kind, suffix));
+        const WaitsAtMost waits(10);
+        const fs::path odd = path.native() + suffix;
+        for (const char* companion : {"", "-wal", "-shm", "-journal"}) {
+            fs::remove_all(path.native() + companion);
+            fs::remove_all(path.native() + companion + ".damaged");
+        }
+        PreferenceStore(path).Set("coins", 5);
+        fs::remove_all(odd);
+        place(odd);
+        NewLogLines();
+        const std::string warning = odd.filename().string() + " cannot be read and was set aside: not a regular file";
+        const int warned = CountLogged(warning, Severity::Warning);
+        PreferenceStore(path).Set("fresh", 1);
+
+        EXPECT_EQ(CountLogged(warning, Severity::Warning) - warned, 1);
+        EXPECT_EQ(NewLogLines(), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(odd.native() + ".damaged")));
+        const PreferenceStore reopened(path);
+        EXPECT_EQ(reopened.Find("coins") != nullptr, std::string_view(suffix) != "");
+        EXPECT_TRUE(reopened.Find("fresh"));
+        EXPECT_EQ(NewLogLines(), 0);
+    }
+}
+
 TEST_F(StorageTest, ARecordReadsBackAndASmallerOneReplacesIt) {
     const RecordFile file(InFolder("purse.dat"));
     NewLogLines();
@@ -193,64 +273,76 @@ TEST_F(StorageTest, ARecordReadsBackAndASmallerOneReplacesIt) {
     EXPECT_EQ(NewLogLines(), 0);
 }
 
-TEST_F(StorageTest, BadRecordsLoadAsNothingWithOneLogLine) {
+// A damaged file, or one that can't be read, costs the player what it held: a warning, and it is set aside, where a
+// person can still look at it, before the next save writes a new one. One of another type or version is what
+// retiring a record leaves behind, which is no fault: it is information, and it stays. A missing one says nothing.
+// (Tests run as root, who reads a file without permission, so the pipe, the device and the folder stand for it.)
+TEST_F(StorageTest, EachBadRecordLoadsAsNothingWithOneLineOfItsOwnSeverity) {
     const fs::path path = InFolder("purse.dat");
-    const RecordFile file(path);
-    std::vector<std::string> bad;
-    file.Save(Wallet());
-    bad.push_back(*ReadFile(path));
-    file.Save(later::Purse());
-    bad.push_back(*ReadFile(path));
-    file.Save(PurseOf(1));
-    const std::string sound = *ReadFile(path);
-    for (size_t i = 0; i < sound.size(); ++i) {
-        bad.push_back(sound.substr(0, i));
-        bad.push_back(sound);
-        bad.back()[i] ^= static_cast<char>(1 << i % 8);
-    }
-
-    NewLogLines();
-    for (const std::string& content : bad) {
-        Overwrite(path, content);
-        ASSERT_FALSE(file.Load<Purse>());
-        ASSERT_EQ(NewLogLines(), 1);
-    }
-    EXPECT_FALSE(file.Exists());
-    EXPECT_EQ(ReadFile(InFolder("purse.dat.damaged")), bad.back());
-}
-
-// One of another type or version is what retiring a record leaves behind, which is no fault: it is information.
-TEST_F(StorageTest, ALostRecordIsAWarningButAMissingOneIsSilent) {
-    const fs::path path = InFolder("purse.dat");
+    const fs::path damaged = InFolder("purse.dat.damaged");
     const RecordFile file(path);
     const auto savedAs = [&](const auto& record) {
         file.Save(record);
         return *ReadFile(path);
     };
-    std::string flipped = savedAs(PurseOf(3));
-    flipped.back() ^= 1;
-    const struct {
-        const char* damage;
-        std::string content;
-        Severity said;
-    } cases[] = {{"another type", savedAs(Wallet()), Severity::Info},
-                 {"another version", savedAs(later::Purse()), Severity::Info},
-                 {"a wrong checksum", flipped, Severity::Warning},
-                 {"cut short", flipped.substr(0, 20), Severity::Warning}};
-    for (const auto& [damage, content, said] : cases) {
-        SCOPED_TRACE(damage);
-        Overwrite(path, content);
-        const int warned = CountLogged("purse.dat", Severity::Warning);
-        const int told = CountLogged("purse.dat", said);
-        EXPECT_FALSE(file.Load<Purse>());
-        EXPECT_EQ(CountLogged("purse.dat", said) - told, 1);
-        if (said != Severity::Warning) EXPECT_EQ(CountLogged("purse.dat", Severity::Warning), warned);
+    const std::string sound = savedAs(PurseOf(1));
+    // The checksum line, the type and version line, and then the data, as the game writes them.
+    const std::string tag = sound.substr(17, sound.find('\n', 17) - 16);
+    const auto withChecksum = [](const std::string& body) {
+        std::uint64_t hash = 0xCBF29CE484222325;
+        for (const unsigned char byte : body) hash = (hash ^ byte) * 0x100000001B3;
+        return fmt::format("{:016x}\n", hash) + body;
+    };
+    const auto nested = [&](int levels) { return withChecksum(tag + std::string(levels, '\x81') + '\xF6'); };
+
+    struct Case {
+        std::string damage;
+        std::optional<std::string> content;  ///< Else `place` puts something that is no file there.
+        Severity said = Severity::Warning;
+        std::function<void()> place;
+    };
+    std::vector<Case> cases = {
+        {"another type", savedAs(Wallet()), Severity::Info},
+        {"another version", savedAs(later::Purse()), Severity::Info},
+        {"nested too deeply", nested(30000)},
+        {"a pipe", std::nullopt, Severity::Warning, [&] { ASSERT_EQ(mkfifo(path.c_str(), 0644), 0); }},
+        {"a link to a device", std::nullopt, Severity::Warning, [&] { fs::create_symlink("/dev/zero", path); }},
+        {"a folder", std::nullopt, Severity::Warning, [&] { fs::create_directory(path); }},
+    };
+    for (size_t i = 0; i < sound.size(); ++i) {
+        cases.push_back({fmt::format("cut at {}", i), sound.substr(0, i)});
+        cases.push_back({fmt::format("bit {} flipped", i), sound});
+        cases.back().content->at(i) ^= static_cast<char>(1 << i % 8);
     }
 
-    fs::remove(path);
-    fs::create_directory(path);
-    EXPECT_FALSE(file.Load<Purse>());
-    EXPECT_EQ(CountLogged("cannot be read", Severity::Warning), 1);
+    for (const Case& each : cases) {
+        SCOPED_TRACE(each.damage);
+        const WaitsAtMost waits(10);
+        fs::remove_all(path);
+        fs::remove_all(damaged);
+        if (each.content) Overwrite(path, *each.content);
+        if (each.place) each.place();
+        NewLogLines();
+        const int told = CountLogged("purse.dat", each.said);
+        const int warned = CountLogged("purse.dat", Severity::Warning);
+
+        EXPECT_FALSE(file.Load<Purse>());
+        EXPECT_EQ(NewLogLines(), 1);
+        EXPECT_EQ(CountLogged("purse.dat", each.said) - told, 1);
+        if (each.said != Severity::Warning) {
+            EXPECT_EQ(CountLogged("purse.dat", Severity::Warning), warned);
+            EXPECT_TRUE(fs::exists(fs::symlink_status(path)));
+            continue;
+        }
+        EXPECT_FALSE(fs::exists(fs::symlink_status(path)));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(damaged)));
+        if (each.content) EXPECT_EQ(ReadFile(damaged), each.content);
+        EXPECT_FALSE(file.Load<Purse>());
+        EXPECT_EQ(NewLogLines(), 0) << "said once";
+        EXPECT_TRUE(file.Save(PurseOf(2)));
+        EXPECT_EQ(file.Load<Purse>(), PurseOf(2));
+        EXPECT_TRUE(fs::exists(fs::symlink_status(damaged))) << "a new save leaves what was set aside";
+    }
 
     file.Delete();
     NewLogLines();
