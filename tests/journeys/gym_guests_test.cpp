@@ -21,6 +21,7 @@ protected:
     static constexpr size_t ONE_MACHINE = 3;
     static constexpr size_t THREE_MACHINES = 5;
     static constexpr size_t MANY_MACHINES = 9;
+    static constexpr size_t ALL_ZONES = 15;
 
     static Shimrea::MetaConfig& Config() { return *Assets::Load<Shimrea::MetaConfig>("meta"); }
     static WaterMachine& Cooler() { return *Scenes::Find<WaterMachine>(); }
@@ -115,6 +116,24 @@ TEST_F(GymGuestsJourney, TheLineKeepsMovingWheneverWaterComes) {
         RunFor(0.1 * delivery);
         Cooler().UpdateBottleInWaterMachine(1);
     }
+}
+
+TEST_F(GymGuestsJourney, GuestsStartNothingInAGymThatIsBeingLeft) {
+    // Their trainings end 10 ms apart, so that on each frame around the tap a guest gets up and sets off home.
+    const std::vector<std::string> machines{"Treadmill", "SpinBike",  "Recliner",   "Rower",
+                                            "Dumbbells", "SquatRack", "BenchPress", "SitUpBench",
+                                            "PullDown",  "ChestFly",  "LegPress"};
+    SetTrainingSeconds(50);
+    SaveFacilityDatas trainings;
+    for (size_t index = 0; index < machines.size(); ++index)
+        trainings.facilityDataList.push_back({machines[index], Ago(20 + 0.01 * static_cast<double>(index))});
+    Serializer::Save(DATA_TRAINING_SAVE, trainings);
+    EnterWith(ALL_ZONES);
+    ASSERT_EQ(BusyMachines(), static_cast<int>(machines.size()));
+
+    ASSERT_TRUE(RunUntil([&] { return BusyMachines() < static_cast<int>(machines.size()); }, 40));
+    ASSERT_TRUE(gym.LeaveByButton());
+    EXPECT_EQ(CountLogged("was created in scene"), 0);
 }
 
 TEST_F(GymGuestsJourney, TimeAwayIsBoundedByTheWaterInTheCooler) {

@@ -1,4 +1,6 @@
+#include <chrono>
 #include <csignal>
+#include <ctime>
 
 #include <poll.h>
 #include <sys/prctl.h>
@@ -19,15 +21,19 @@ using bot::GymVisitor;
 
 // Each round plays in a child process, which is killed at a random moment of its play. The next round's child starts
 // from what the last one left on disk, and says what it found before the game touches it.
+//
+// The moment is one of the game's time, so that a slow build, under the sanitizers say, gets as far into its play as a
+// fast one. The child kills itself when it comes.
 
 namespace playtest {
 namespace {
 
 constexpr int LEVELS_FOR_GYM = 6;
-/// Of real time, from the moment a child has reached its start screen to its kill.
-constexpr double MOST_SECONDS_BEFORE_KILL = 2;
-/// For a launch to reach the start screen, under the sanitizers too.
-constexpr int START_TIMEOUT_MS = 120'000;
+/// Of game time, from the moment a child has reached its start screen to its kill.
+constexpr float MOST_SECONDS_BEFORE_KILL = 120;
+/// How long a child may keep silent: for a launch to reach the start screen, or in play between two saves, under the
+/// sanitizers too.
+constexpr int SILENCE_TIMEOUT_MS = 120'000;
 constexpr int ERRANDS_PER_VISIT = 6;
 constexpr double IDLE_SECONDS = 3;
 
@@ -65,10 +71,18 @@ struct Progress {
     }
 };
 
+/// When a child is killed: so many seconds of game time after its start screen, and then so far into the next frame,
+/// as a share of the frame before, so that the kill may land anywhere in a frame's work, a save included.
+struct KillMoment {
+    float gameSeconds = 0;
+    float intoFrame = 0;
+};
+
 /// The side of a child that plays: it tells the parent, line by line, whatever reached the disk.
 class Player {
 public:
-    Player(Session& session, int round, int pipe) : _session(session), _round(round), _pipe(pipe), _random(round) {}
+    Player(Session& session, int round, int pipe, KillMoment kill)
+        : _session(session), _round(round), _pipe(pipe), _random(round), _kill(kill) {}
 
     [[noreturn]] void PlayUntilKilled() {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
@@ -78,6 +92,7 @@ public:
         const bool started = _round == 0 ? _session.Begin(LEVELS_FOR_GYM) && Listen() : Relaunch();
         Send({{"started", started}});
         if (!started) _exit(EXIT_FAILURE);
+        _playsSince = _session.clock.Real();
         for (;;) {
             if (Saves::LevelComplete.Value() >= LEVELS_FOR_GYM && _random.Value() < 0.5f) {
                 VisitGym();
@@ -106,11 +121,28 @@ private:
              {&Saves::LevelComplete, &Saves::SoftCurrency, &Saves::HardCurrency, &Saves::DollarCurrency}) {
             saved->OnChanged().Add([this](int) { TellChanges(); });
         }
-        _session.afterFrame = [this](double) {
+        _session.afterFrame = [this](double frameMs) {
             TellChanges();
             for (const std::string& error : _session.TakeErrors()) Send({{"error", error}});
+            KillWhenDue(frameMs);
         };
         return true;
+    }
+
+    /// Once the moment has come, sets a timer of the wall clock that kills this process part of the way into the
+    /// next frame.
+    void KillWhenDue(double frameMs) {
+        if (!_playsSince || _isKillSet || _session.clock.Real() - *_playsSince < _kill.gameSeconds) return;
+        _isKillSet = true;
+        const auto delay = std::chrono::nanoseconds(std::max(1L, std::lround(frameMs * 1e6 * _kill.intoFrame)));
+        const auto seconds = std::chrono::floor<std::chrono::seconds>(delay);
+        const itimerspec when{.it_interval = {}, .it_value = {seconds.count(), (delay - seconds).count()}};
+        sigevent kill{};
+        kill.sigev_notify = SIGEV_SIGNAL;
+        kill.sigev_signo = SIGKILL;
+        timer_t timer{};
+        if (timer_create(CLOCK_MONOTONIC, &kill, &timer) != 0 || timer_settime(timer, 0, &when, nullptr) != 0)
+            raise(SIGKILL);
     }
 
     void TellChanges() {
@@ -157,20 +189,23 @@ private:
     int _round;
     int _pipe;
     RandomStream _random;
+    KillMoment _kill;
+    std::optional<double> _playsSince;  ///< Of game time, since the start screen was first reached.
+    bool _isKillSet = false;
     Progress _told;
 };
 
 /// The parent's view of one child: the lines it has sent, read as they come.
 class Child {
 public:
-    Child(Session& session, int round) {
+    Child(Session& session, int round, KillMoment kill) {
         int ends[2];
         if (pipe(ends) != 0) throw std::runtime_error("Can't make a pipe");
         _pid = fork();
         if (_pid < 0) throw std::runtime_error("Can't start a child");
         if (_pid == 0) {
             close(ends[0]);
-            Player(session, round, ends[1]).PlayUntilKilled();
+            Player(session, round, ends[1], kill).PlayUntilKilled();
         }
         close(ends[1]);
         _pipe = ends[0];
@@ -184,6 +219,7 @@ public:
 
     /// The next line, or nothing when the child has ended or kept silent for so long.
     std::optional<Json> NextLine(int timeoutMs) {
+        if (_hasEnded) return std::nullopt;
         for (;;) {
             if (const auto end = _unread.find('\n'); end != std::string::npos) {
                 Json line = Json::parse(_unread.substr(0, end));
@@ -194,10 +230,14 @@ public:
             if (poll(&waiting, 1, timeoutMs) <= 0) return std::nullopt;
             char buffer[4096];
             const ssize_t count = read(_pipe, buffer, sizeof buffer);
-            if (count <= 0) return std::nullopt;
+            _hasEnded = count <= 0;
+            if (_hasEnded) return std::nullopt;
             _unread.append(buffer, static_cast<size_t>(count));
         }
     }
+
+    /// Its end of the pipe has closed: it is dead, or dying.
+    bool HasEnded() const { return _hasEnded; }
 
     void Kill() {
         if (_pid <= 0) return;
@@ -209,6 +249,7 @@ private:
     pid_t _pid = 0;
     int _pipe = -1;
     std::string _unread;
+    bool _hasEnded = false;
 };
 
 class Kills {
@@ -218,11 +259,11 @@ public:
     bool Run(int count) {
         int kept = 0;
         for (int round = 0; round <= count; ++round) {
-            Child child(_session, round);
+            Child child(_session, round, {_random.Range(0.0f, MOST_SECONDS_BEFORE_KILL), _random.Value()});
             std::optional<Progress> relaunched;
             bool started = false;
             bool isKept = round == 0;
-            while (const std::optional<Json> line = child.NextLine(START_TIMEOUT_MS)) {
+            while (const std::optional<Json> line = child.NextLine(SILENCE_TIMEOUT_MS)) {
                 if (line->contains("relaunched")) {
                     relaunched = Progress::FromJson(line->at("relaunched"));
                     isKept = _saved.LeadsTo(*relaunched);
@@ -238,25 +279,17 @@ public:
             }
             kept += round > 0 && isKept;
             if (!started || !isKept) return Sum(round, kept, false);
-            if (round < count) PlayAndKill(child);
+            if (round < count) AwaitKill(child);
         }
         return Sum(count, kept, true);
     }
 
 private:
-    void PlayAndKill(Child& child) {
-        const auto end = std::chrono::steady_clock::now() +
-                         std::chrono::duration<double>(_random.Range(0.0f, 1.0f) * MOST_SECONDS_BEFORE_KILL);
-        for (;;) {
-            const auto left =
-                std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
-            if (left.count() <= 0) break;
-            const std::optional<Json> line = child.NextLine(static_cast<int>(left.count()));
-            if (!line) break;
-            Take(*line);
-        }
+    /// The child kills itself when its moment comes, which closes its pipe.
+    void AwaitKill(Child& child) {
+        while (const std::optional<Json> line = child.NextLine(SILENCE_TIMEOUT_MS)) Take(*line);
+        if (!child.HasEnded()) Log::Error("A child kept silent for {} s, and was killed", SILENCE_TIMEOUT_MS / 1000);
         child.Kill();
-        while (const std::optional<Json> line = child.NextLine(0)) Take(*line);
     }
 
     void Take(const Json& line) {

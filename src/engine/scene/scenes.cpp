@@ -59,6 +59,7 @@ std::shared_ptr<SceneOperation> Scenes::Load(std::string name, LoadMode mode) {
 }
 
 std::shared_ptr<SceneOperation> Scenes::Unload(const Ref<Scene>& scene) {
+    if (scene && scene != &Kept()) scene->_isUnloading = true;
     return list->Ask([scene] {
         if (scene && scene != &Kept()) UnloadNow({scene.Get()});
     });

@@ -21,6 +21,8 @@ public:
     int Index() const { return _index; }
     /// The hidden parent of the scene's top-level objects. Searches may start here.
     Object& Root() const { return *_root; }
+    /// Its unload has been asked for: it goes at the start of the next frame, with whatever is started in it now.
+    bool IsUnloading() const { return _isUnloading; }
 
 private:
     friend class Scenes;
@@ -28,6 +30,7 @@ private:
     std::string _name;
     int _index;
     std::unique_ptr<Object> _root;
+    bool _isUnloading = false;
 };
 
 /// `Single` replaces all loaded scenes and becomes the active one; `Additive` joins them.

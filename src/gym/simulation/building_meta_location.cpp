@@ -48,7 +48,9 @@ BuildingMetaLocation::BuildingMetaLocation(GameHandleMeta& root, WaitingQueue& q
 }
 
 Ref<FunctionTimer> BuildingMetaLocation::After(float seconds, std::function<void()> action, std::string_view name) {
-    return FunctionTimer::Create(exitPosition->GetScene(), WhileAlive(*this, std::move(action)), seconds, name);
+    const Ref<Scene> gym = exitPosition->GetScene();
+    if (gym->IsUnloading()) return {};
+    return FunctionTimer::Create(gym, WhileAlive(*this, std::move(action)), seconds, name);
 }
 
 void BuildingMetaLocation::TrySendGuestToBottle(const Ref<ControllerGuest>& guest) {

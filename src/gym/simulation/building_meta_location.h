@@ -11,7 +11,8 @@ class BunchOfMoneyStorage;
 class GameHandleMeta;
 
 /// The dispatch: sends guests from the queue to the cooler, on to a machine and out of the door. Making it brings back
-/// the guests and bills of the last visit, and plays the time since then forward.
+/// the guests and bills of the last visit, and plays the time since then forward. Once the player is leaving, it
+/// times nothing new.
 class BuildingMetaLocation : public engine::Referable {
 public:
     struct Places {

@@ -102,6 +102,7 @@ void GameHandleMeta::InitQueue(int countGuest) {
 }
 
 void GameHandleMeta::PeriodicGuest(int countGuest) {
+    if (GetScene()->IsUnloading()) return;
     const float interval = _metaConfig->PerSecondCheckNewGuest().Evaluate(static_cast<float>(countGuest));
     FunctionPeriodic::StopAllFunc(GUEST_SUPPLY);
     FunctionPeriodic::Create(GetScene(), WhileAlive(*this, [this] { _buildinsGYM_OnAddnewGirl(); }), interval,
@@ -109,7 +110,7 @@ void GameHandleMeta::PeriodicGuest(int countGuest) {
 }
 
 void GameHandleMeta::_buildinsGYM_OnAddnewGirl() {
-    if (_isDontGo) return;
+    if (_isDontGo || GetScene()->IsUnloading()) return;
     if (!waitingQueue->CanAddGuest()) {
         if (waitingQueue->IsFullQueue()) return;
         Instantiate(GuestPrefabs, {.parent = Owner(), .position = _firstPosition->Position()})->SetName(GetName());

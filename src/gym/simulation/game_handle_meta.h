@@ -51,7 +51,7 @@ public:
     void InitQueue(int countGuest);
     /// Starts the steady supply anew, at the pace for a gym of so many buildings.
     void PeriodicGuest(int countGuest);
-    /// Lets a guest in, unless the queue is full or the supply is pausing.
+    /// Lets a guest in, unless the queue is full, the supply is pausing or the player is leaving.
     void _buildinsGYM_OnAddnewGirl();
     /// A guest who is already on a machine.
     ControllerGuest& CreateGuestOn(const engine::Object& seat);

@@ -137,7 +137,7 @@ void WaitingQueue::ClearGuestQueue(const ControllerGuest& guest) {
 }
 
 void WaitingQueue::RelocateGuestAll(std::function<void()> onTraining) {
-    if (_isRelocateBottle) return;
+    if (_isRelocateBottle || _scene->IsUnloading()) return;
     _isRelocateBottle = true;
 
     const auto after = [this](float delay, auto action) {
@@ -163,6 +163,7 @@ void WaitingQueue::EndShift(const std::function<void()>& onTraining) {
 }
 
 void WaitingQueue::RelocateAllGuest() {
+    if (_scene->IsUnloading()) return;
     FunctionTimer::Create(_scene, WhileAlive(*this, [this] { SeatEverybody(); }), _config->PerSecondQueueRelocate(),
                           "RelocateAllGuest");
 }

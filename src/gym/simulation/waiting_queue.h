@@ -56,6 +56,7 @@ struct GuestRelocatePositionForWaterArgs {
 
 /// The order of the guests from their arrival until they get a machine: first on the seats, then in the line at the
 /// cooler, then at the cooler itself. It keeps only the order; the dispatch says where in the line each one stands.
+/// Once the player is leaving, the line moves no more.
 class WaitingQueue : public engine::Referable {
 public:
     static constexpr float POSITION_SIZE = 8;  ///< Unused.

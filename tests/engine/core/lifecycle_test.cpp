@@ -147,6 +147,9 @@ TEST_F(LifecycleTest, AdditiveScenesComeAndGoBesideTheActiveOne) {
     const auto guest = Object::Create("guest");
     Scenes::Unload(extra);
     const auto again = Scenes::Unload(extra);
+    EXPECT_TRUE(extra->IsUnloading());
+    Scenes::Unload(&Scenes::Kept());
+    EXPECT_FALSE(Scenes::FindNamed("main")->GetScene()->IsUnloading() || Scenes::Kept().IsUnloading());
     Step();
     EXPECT_TRUE(again->succeeded);
     EXPECT_FALSE(guest || extra);
