@@ -142,8 +142,22 @@ TEST_F(MenuJourney, ALanguagePickedInTheSettingsFitsThePolicyButtonsAtOnce) {
         window->Find(fmt::format("Panel/{}", link))->Get<Text>()->SetTerm(LocalizedString(term));
     }
     RunFor(0.5);
+    const auto sizes = [&] {
+        std::vector<float> found;
+        for (const char* path : {"**/Privacy/Label", "**/Terms/Label"}) {
+            found.push_back(Shown(path)->Get<Text>()->FontSize());
+        }
+        for (const char* link : {"Panel/PrivacyLink", "Panel/TermsLink"}) {
+            found.push_back(window->Find(link)->Get<Text>()->FontSize());
+        }
+        return found;
+    };
     popup->SetActive(false);
     TapAndWait("Settings");
+    popup->SetActive(true);
+    Step(2);
+    const std::vector<float> atLaunch = sizes();
+    popup->SetActive(false);
     TapAndWait("LanguageButton");
 
     const auto faults = [](const Object& left, const Object& right) {
@@ -169,6 +183,8 @@ TEST_F(MenuJourney, ALanguagePickedInTheSettingsFitsThePolicyButtonsAtOnce) {
         popup->SetActive(true);
         Step(2);
         EXPECT_THAT(faults(*window->Find("Panel/PrivacyLink"), *window->Find("Panel/TermsLink")), testing::IsEmpty());
+        // The last pick is English again: the sizes of the other languages have left nothing behind.
+        if (i == languages.size()) EXPECT_EQ(sizes(), atLaunch);
         popup->SetActive(false);
     }
 }
