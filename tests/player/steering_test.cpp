@@ -48,7 +48,10 @@ protected:
         ASSERT_TRUE(bot.StartRun());
         // The run takes up its speed anew each time she stops.
         ShimraManager::GameManager::Instance()->PlayerSettings()->SetSpeedForward(0);
-        Tap(MIDDLE);
+        Press(MIDDLE);
+        RunFor(0.2);
+        Release();
+        RunFor(0.2);
         Press(MIDDLE);
         const float z = GirlPosition().z;
         RunFor(0.5);

@@ -31,6 +31,8 @@ public:
 
 private:
     void BeforeFirstFrame() override;
+    /// What the finger does while it is switched off steers nothing.
+    void Disabled() override { LoseSight(); }
     void PhysicsStep() override;
     void Update() override;
     /// Whether the finger may steer her now.
