@@ -36,7 +36,7 @@ public:
     struct Way {
         /// The gesture starts so long after the latest frame.
         double after = 0;
-        /// The finger comes down as it starts, on the first report after `after`: that report is the press.
+        /// The finger comes down as it starts, on the first report from `after` on: that report is the press.
         bool presses = false;
         /// It is let go with its last movement.
         bool lifts = false;
