@@ -56,9 +56,9 @@ void PumpEvents(Application& application, const Window& window, PointerTimes& ti
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(application, event.window);
         if (application.IsPaused()) continue;
         if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
-            HandleButton(window, event.button, times.TimeOf(event, pumped));
+            HandleButton(window, event.button, times.TimeOf(pumped));
         if (event.type == SDL_MOUSEMOTION)
-            Pointer::Move(ToScreen(window, event.motion.x, event.motion.y), times.TimeOf(event, pumped));
+            Pointer::Move(ToScreen(window, event.motion.x, event.motion.y), times.TimeOf(pumped));
         if (event.type == SDL_KEYUP) HandleKeyUp(event.key.keysym.sym);
     }
 }

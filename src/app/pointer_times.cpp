@@ -23,17 +23,15 @@ void PointerTimes::Note(const SDL_Event& event, double pumped) {
     if (message.subsystem != SDL_SYSWM_X11) return;
     const XEvent& raw = message.msg.x11.event;
     std::uint32_t serverTime = 0;
-    Kind kind = Kind::Button;
     switch (raw.type) {
         case ButtonPress:
         case ButtonRelease: serverTime = static_cast<std::uint32_t>(raw.xbutton.time); break;
-        case MotionNotify:
-            serverTime = static_cast<std::uint32_t>(raw.xmotion.time);
-            kind = Kind::Motion;
-            break;
+        case MotionNotify: serverTime = static_cast<std::uint32_t>(raw.xmotion.time); break;
+        case EnterNotify:
+        case LeaveNotify: serverTime = static_cast<std::uint32_t>(raw.xcrossing.time); break;
         default: _pending.reset(); return;
     }
-    _pending = Pending{kind, FromServer(serverTime, pumped)};
+    _pending = FromServer(serverTime, pumped);
 #else
     (void)pumped;
 #endif
@@ -47,10 +45,9 @@ double PointerTimes::FromServer(std::uint32_t milliseconds, double pumped) {
     return _latest = std::clamp(_serverSeconds + *_offset, _latest, std::max(_latest, pumped));
 }
 
-double PointerTimes::TimeOf(const SDL_Event& event, double pumped) {
-    const Kind kind = event.type == SDL_MOUSEMOTION ? Kind::Motion : Kind::Button;
-    if (!_pending || _pending->kind != kind) return _latest = std::max(_latest, pumped);
-    return std::exchange(_pending, std::nullopt)->seconds;
+double PointerTimes::TimeOf(double pumped) {
+    if (_pending) return *_pending;
+    return _latest = std::max(_latest, pumped);
 }
 
 }  // namespace app

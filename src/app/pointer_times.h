@@ -9,7 +9,7 @@ namespace app {
 
 /// When the finger was where the window's events say, on the application's clock. Under X11 every pointer event
 /// carries the server's own time in milliseconds, which SDL hands on in a window-system event just before the events
-/// it makes of it; elsewhere an event is known only from the moment it is pumped.
+/// it makes of it (a press may make a motion first); elsewhere an event is known only from the moment it is pumped.
 class PointerTimes {
 public:
     PointerTimes();
@@ -17,19 +17,13 @@ public:
     /// Called for every event, with the clock's time at the pump.
     void Note(const SDL_Event& event, double pumped);
     /// The time of a pointer event that was just pumped.
-    double TimeOf(const SDL_Event& event, double pumped);
+    double TimeOf(double pumped);
     /// Places the server's time of an event on the clock, by the smallest lag seen between the two so far: never
     /// after the moment it was pumped, nor before the event before it.
     double FromServer(std::uint32_t milliseconds, double pumped);
 
 private:
-    enum class Kind { Button, Motion };
-    struct Pending {
-        Kind kind;
-        double seconds;
-    };
-
-    std::optional<Pending> _pending;
+    std::optional<double> _pending;  ///< The time of the window system's latest event, for the events made of it.
     std::optional<std::uint32_t> _lastServerTime;
     double _serverSeconds = 0;  ///< The server's time, unwrapped.
     /// The clock's time less the server's, at its smallest: an event is never placed after it was pumped.

@@ -58,8 +58,7 @@ TEST(PointerTimesTest, TheServersTimeIsPlacedByTheSmallestLagAndNeverAfterThePum
     EXPECT_DOUBLE_EQ(times.FromServer(1050, 100.066), 100.054);
     EXPECT_DOUBLE_EQ(times.FromServer(1050, 100.067), 100.054) << "two in one millisecond";
     // A report without a time of its own, pumped late, and one of the server's after it.
-    const SDL_Event motion{.motion = {.type = SDL_MOUSEMOTION}};
-    EXPECT_DOUBLE_EQ(times.TimeOf(motion, 100.2), 100.2);
+    EXPECT_DOUBLE_EQ(times.TimeOf(100.2), 100.2);
     EXPECT_DOUBLE_EQ(times.FromServer(1060, 100.3), 100.2);
     // Across the wrap of the server's 32-bit milliseconds.
     app::PointerTimes wrapping;
