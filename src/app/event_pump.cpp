@@ -31,13 +31,13 @@ void HandleWindowEvent(Application& application, const SDL_WindowEvent& event) {
 }
 
 /// SDL reports the first finger on a touch screen as the left mouse button.
-void HandleButton(const Window& window, const SDL_MouseButtonEvent& event) {
+void HandleButton(const Window& window, const SDL_MouseButtonEvent& event, double seconds) {
     if (event.button != SDL_BUTTON_LEFT) return;
     const Vec2 position = ToScreen(window, event.x, event.y);
     if (event.state == SDL_PRESSED) {
-        Pointer::Press(position);
+        Pointer::Press(position, seconds);
     } else {
-        Pointer::Release(position);
+        Pointer::Release(position, seconds);
     }
 }
 
@@ -47,13 +47,18 @@ void HandleKeyUp(SDL_Keycode key) {
 
 }  // namespace
 
-void PumpEvents(Application& application, const Window& window) {
+void PumpEvents(Application& application, const Window& window, PointerTimes& times) {
+    const Clock& clock = *application.Options().clock;
     for (SDL_Event event; SDL_PollEvent(&event);) {
+        const double pumped = clock.Real();
+        times.Note(event, pumped);
         if (event.type == SDL_QUIT) application.RequestQuit();
         if (event.type == SDL_WINDOWEVENT) HandleWindowEvent(application, event.window);
         if (application.IsPaused()) continue;
-        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP) HandleButton(window, event.button);
-        if (event.type == SDL_MOUSEMOTION) Pointer::Move(ToScreen(window, event.motion.x, event.motion.y));
+        if (event.type == SDL_MOUSEBUTTONDOWN || event.type == SDL_MOUSEBUTTONUP)
+            HandleButton(window, event.button, times.TimeOf(pumped));
+        if (event.type == SDL_MOUSEMOTION)
+            Pointer::Move(ToScreen(window, event.motion.x, event.motion.y), times.TimeOf(pumped));
         if (event.type == SDL_KEYUP) HandleKeyUp(event.key.keysym.sym);
     }
 }

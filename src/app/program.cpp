@@ -57,8 +57,9 @@ LaunchOptions ChooseOptions(const CommandLine& commandLine, const Clock& clock) 
 
 void RunFrames(Application& application, Window& window) {
     FramePacer pacer;
+    PointerTimes times;
     while (!isToldToEnd && !application.IsQuitRequested()) {
-        PumpEvents(application, window);
+        PumpEvents(application, window, times);
         application.Frame(true);
         if (window.SwapInterval() != application.VSyncCount()) window.SetSwapInterval(application.VSyncCount());
         const double headroom = window.IsSynchronised() ? SYNCHRONISED_HEADROOM : 1;

@@ -88,7 +88,8 @@ TEST_F(RunningTest, OneFlickIsHeardAtATimeAndAStepsDragIsCapped) {
     RunFor(0.05);
     DragTo(MIDDLE);
     RunFor(0.3);
-    DragTo(MIDDLE - Vec2{400, 0});
+    // From a finger at rest, which reports nothing: the first report's speed is over the rest, the next ones tell.
+    DragTo(MIDDLE - Vec2{400, 0}, 3);
     EXPECT_THAT(flicks, testing::ElementsAre(1, -1));
 }
 

@@ -7,116 +7,64 @@
 #include "player/input/touch_input.h"
 #include "player/states/player_system.h"
 #include "sdk/crosspromo/banner_view.h"
+#include "support/finger.h"
 #include "support/play_test.h"
 
 using namespace engine;
 
 namespace {
 
-/// A thumb's sideways path: seconds from the press, and pixels from where it went down. Between two samples it moves
-/// evenly.
-struct Sample {
-    double seconds;
-    float x;
-};
-using Path = std::vector<Sample>;
+using Path = Finger::Path;
+using Pace = Finger::Pace;
 
-/// A real steer to the right: slow to start, quick in the middle, and settling onto its new place.
-const Path STEER{{0, 0},    {0.05, 1.5},  {0.1, 5},  {0.15, 11},   {0.2, 19}, {0.25, 28},
-                 {0.3, 38}, {0.35, 46.5}, {0.4, 53}, {0.45, 57.5}, {0.5, 60}, {0.7, 60}};
-
-/// Where the finger is along the path at this time.
-float FingerAt(const Path& path, double seconds) {
-    const auto after = std::ranges::find_if(path, [seconds](const Sample& sample) { return sample.seconds > seconds; });
-    if (after == path.begin()) return path.front().x;
-    if (after == path.end()) return path.back().x;
-    const Sample& before = *std::prev(after);
-    const double share = (seconds - before.seconds) / (after->seconds - before.seconds);
-    return before.x + static_cast<float>(share) * (after->x - before.x);
-}
-
-/// A flick, and a slow drag and a brisk steer that are no flicks.
-const Path FLICK{{0, 0}, {0.06, 120}, {0.3, 120}};
-const Path SLOW_DRAG{{0, 0}, {0.25, 120}, {0.5, 120}};
-const Path BRISK_STEER{{0, 0}, {0.2, 140}, {0.45, 140}};
-
-Path Mirrored(Path path) {
-    for (Sample& sample : path) sample.x = -sample.x;
+/// A sideways path: seconds from its start, and pixels to the right.
+Path Sideways(std::initializer_list<std::pair<double, float>> points) {
+    Path path;
+    for (const auto& [seconds, x] : points) path.push_back({seconds, {x, 0}});
     return path;
 }
 
-/// A quick steer whose finger lifts with its last movement.
-const Path STEER_AND_LIFT{{0, 0}, {0.15, 60}};
-
-/// How the game sees the finger: frames a second, and how often its place is reported, every frame when 0.
-struct Rate {
-    int frames;
-    int reports = 0;
-};
-
-std::ostream& operator<<(std::ostream& out, Rate rate) {
-    out << rate.frames << " fps";
-    if (rate.reports != 0) out << ", " << rate.reports << " reports a second";
-    return out;
+Path Mirrored(Path path) {
+    for (Finger::Point& point : path) point.offset = -point.offset;
+    return path;
 }
 
-constexpr std::array FRAME_RATES{20, 30, 60, 144};
-/// Phones draw from 15 to 144 frames a second, and many report the finger 60 times a second whatever they draw.
-const std::array RATES{Rate{15},  Rate{20},     Rate{24},      Rate{30},     Rate{60},
-                       Rate{144}, Rate{90, 60}, Rate{120, 60}, Rate{144, 60}};
-/// Where in a frame a gesture starts.
+/// Where a gesture starts between two reports and two frames.
 constexpr int PHASES = 10;
+/// Frames can come as much as this share early or late.
+constexpr double UNEVEN = 0.3;
+
+std::string Named(const Pace& pace) {
+    return fmt::format("{} fps{}, {} reports a second", pace.frames, pace.unevenness != 0 ? " uneven" : "",
+                       pace.reports);
+}
 
 class SteeringTest : public PlayTest {
 protected:
-    /// Leaves her running straight, with the finger held in the middle of the screen.
+    /// Leaves her running on the spot, with the finger held in the middle of the screen: gestures only move her
+    /// sideways, so that any number of them fit on the road.
     void StartRunning() {
         OpenRoadWith("");
         ASSERT_TRUE(bot.StartRun());
+        // The run takes up its speed anew each time she stops.
+        ShimraManager::GameManager::Instance()->PlayerSettings()->SetSpeedForward(0);
         Press(MIDDLE);
+        RunFor(0.2);
+        Release();
+        RunFor(0.2);
+        Press(MIDDLE);
+        const float z = GirlPosition().z;
         RunFor(0.5);
+        ASSERT_EQ(GirlPosition().z, z);
         ASSERT_TRUE(Pointer::IsDown());
     }
 
-    /// Moves the held finger along the path, from `phase` of a frame, or of the time between two reports when that is
-    /// longer, after the frame just drawn, and gives the last of it time to land. A finger that `lifts` is let go with
-    /// its last movement.
-    void Play(const Path& path, Rate rate, double phase = 0, bool lifts = false) {
-        const double frame = 1.0 / rate.frames;
-        const double start = phase * (rate.reports != 0 ? std::max(frame, 1.0 / rate.reports) : frame);
-        const Vec2 from = Pointer::Position();
-        // The finger's place at a frame is the one last reported.
-        const auto reported = [&](double now) {
-            return rate.reports == 0 ? now : std::floor(now * rate.reports + 1e-9) / rate.reports;
-        };
-        for (double now = frame;; now += frame) {
-            const double seconds = reported(now) - start;
-            const Vec2 at = from + Vec2{FingerAt(path, seconds), 0};
-            const bool isLast = seconds >= path.back().seconds;
-            if (isLast && lifts) {
-                Pointer::Release(at);
-            } else {
-                Pointer::Move(at);
-            }
-            StepOnce(frame);
-            if (isLast) break;
-        }
-        for (int frames = 0; frames < 6; ++frames) StepOnce(frame);
-    }
-
-    /// Metres she moves sideways for the path at this rate.
-    float SidewaysFor(const Path& path, Rate rate, bool lifts = false) {
-        const float from = GirlPosition().x;
-        Play(path, rate, 0, lifts);
-        return GirlPosition().x - from;
-    }
-
-    /// How many flicks the path makes at this rate when it starts so far into a frame.
-    int FlicksIn(const Path& path, Rate rate, double phase = 0) {
+    /// Counts the flicks heard while it runs.
+    int FlicksIn(const std::function<void()>& gesture) {
         int flicks = 0;
         TouchInput& touch = *Scenes::Find<TouchInput>();
         const HandlerId heard = touch.SwipeEnd.Add([&flicks](float) { ++flicks; });
-        Play(path, rate, phase);
+        gesture();
         touch.SwipeEnd.Remove(heard);
         return flicks;
     }
@@ -124,139 +72,221 @@ protected:
     static constexpr Vec2 MIDDLE{540, 900};
 };
 
-/// Metres that the steer takes her, as players know it at 60 frames a second.
-constexpr float STEER_AS_PLAYED = 0.3825f;
-constexpr float TOLERANCE = 0.05f;
-
-class AtFrameRate : public SteeringTest, public testing::WithParamInterface<int> {};
-
-TEST_P(AtFrameRate, ADragSteersAsAtSixtyFramesASecond) {
-    StartRunning();
-    EXPECT_NEAR(SidewaysFor(STEER, {GetParam()}), STEER_AS_PLAYED, STEER_AS_PLAYED * TOLERANCE);
-}
-
-TEST_P(AtFrameRate, ASteerThatEndsInALiftTakesHerAsFarAsAHeldOne) {
-    StartRunning();
-    EXPECT_NEAR(SidewaysFor(STEER_AND_LIFT, {GetParam()}, true), STEER_AS_PLAYED, STEER_AS_PLAYED * TOLERANCE);
-    EXPECT_EQ(Scenes::Find<PlayerSystem>()->GetCurrentState()->Name(), "IdleState");
-}
-
-INSTANTIATE_TEST_SUITE_P(Steering, AtFrameRate, testing::ValuesIn(FRAME_RATES));
+// Flicks and steers as players make them: a flick is heard once, wherever it starts between the screen's reports and
+// the frames, and a steer never, however fast the frames come.
 
 struct Gesture {
     const char* name;
-    const Path* path;
-    int flicks;
+    Path path;
+    bool isFlick;
 };
 
-std::ostream& operator<<(std::ostream& out, const Gesture& gesture) {
-    return out << gesture.name;
-}
+const std::array GESTURES{
+    Gesture{"50 px in 33 ms", Sideways({{0, 0}, {0.033, 50}}), true},
+    Gesture{"80 px in 30 ms", Sideways({{0, 0}, {0.03, 80}}), true},
+    Gesture{"120 px in 60 ms", Sideways({{0, 0}, {0.06, 120}}), true},
+    Gesture{"120 px in 0.25 s", Sideways({{0, 0}, {0.25, 120}}), false},
+    Gesture{"140 px in 0.2 s", Sideways({{0, 0}, {0.2, 140}}), false},
+    Gesture{"200 px in 0.2 s", Sideways({{0, 0}, {0.2, 200}}), false},
+    Gesture{"360 px in 0.4 s", Sideways({{0, 0}, {0.4, 360}}), false},
+};
+/// After a flick nothing is heard for a while: a quarter of a second in the game.
+constexpr double QUIET_AFTER_FLICK = 0.3;
+constexpr double PAUSE_AFTER_STEER = 0.05;
 
-const std::array GESTURES{Gesture{"Flick", &FLICK, 1}, Gesture{"SlowDrag", &SLOW_DRAG, 0},
-                          Gesture{"BriskSteer", &BRISK_STEER, 0}};
+constexpr std::array REPORT_RATES{60, 120, 240};
+constexpr std::array FRAME_RATES{15, 20, 24, 30, 45, 60, 90, 120, 144, 240};
 
-/// Flicks as players know them at 60 frames a second: short and quick ones count, long brisk drags don't.
-const Path SHORT_FLICK{{0, 0}, {0.033, 50}, {0.3, 50}};
-const Path QUICK_FLICK{{0, 0}, {0.03, 80}, {0.3, 80}};
-const Path LONG_BRISK_DRAG{{0, 0}, {0.2, 200}, {0.45, 200}};
-const std::array AS_PLAYED{Gesture{"ShortFlick", &SHORT_FLICK, 1}, Gesture{"QuickFlick", &QUICK_FLICK, 1},
-                           Gesture{"LongBriskDrag", &LONG_BRISK_DRAG, 0}};
+class Flicks : public SteeringTest, public testing::WithParamInterface<std::tuple<int, int>> {};
 
-class Flicks : public SteeringTest, public testing::WithParamInterface<std::tuple<Gesture, Rate>> {};
-
-TEST_P(Flicks, AreHeardWhereverTheyStartInAFrameAndNothingElseIs) {
-    const auto& [gesture, rate] = GetParam();
+TEST_P(Flicks, AreHeardOnceWhereverTheyStartAndSteersNever) {
+    const auto& [reports, frames] = GetParam();
     StartRunning();
-    for (int phase = 0; phase < PHASES; ++phase) {
-        SCOPED_TRACE(testing::Message() << "starting " << phase << "/" << PHASES << " into a frame");
-        // To the right and back to the left in turn, so that she stays on the road.
-        const Path path = phase % 2 == 0 ? *gesture.path : Mirrored(*gesture.path);
-        EXPECT_EQ(FlicksIn(path, rate, static_cast<double>(phase) / PHASES), gesture.flicks);
+    for (const double unevenness : {0.0, UNEVEN}) {
+        const Pace pace{reports, frames, unevenness};
+        for (std::size_t each = 0; each < GESTURES.size(); ++each) {
+            const Gesture& gesture = GESTURES[each];
+            std::string heard;
+            for (int phase = 0; phase < PHASES; ++phase) {
+                const double share = static_cast<double>(phase) / PHASES;
+                Finger finger(*this, pace, share, static_cast<std::uint32_t>(phase + 1));
+                // To the right and back to the left in turn, so that she stays on the road.
+                const Path path = (phase + each) % 2 == 0 ? gesture.path : Mirrored(gesture.path);
+                heard += std::to_string(FlicksIn([&] {
+                    finger.Follow(path, {.after = share / frames});
+                    finger.Wait(gesture.isFlick ? QUIET_AFTER_FLICK : PAUSE_AFTER_STEER);
+                }));
+            }
+            const std::string row = fmt::format("{}, {}", gesture.name, Named(pace));
+            RecordProperty(row, heard);
+            EXPECT_EQ(heard, std::string(PHASES, gesture.isFlick ? '1' : '0')) << row;
+        }
     }
 }
 
-std::string CaseName(const testing::TestParamInfo<Flicks::ParamType>& info) {
-    const auto& [gesture, rate] = info.param;
-    const std::string reports = rate.reports != 0 ? "Reported" + std::to_string(rate.reports) : "";
-    return std::string(gesture.name) + "At" + std::to_string(rate.frames) + "Fps" + reports;
+std::string FlicksCase(const testing::TestParamInfo<Flicks::ParamType>& info) {
+    return fmt::format("Reported{}At{}Fps", std::get<0>(info.param), std::get<1>(info.param));
 }
 
-INSTANTIATE_TEST_SUITE_P(Steering, Flicks, testing::Combine(testing::ValuesIn(GESTURES), testing::ValuesIn(RATES)),
-                         CaseName);
-INSTANTIATE_TEST_SUITE_P(AsPlayed, Flicks, testing::Combine(testing::ValuesIn(AS_PLAYED), testing::Values(Rate{60})),
-                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Steering, Flicks,
+                         testing::Combine(testing::ValuesIn(REPORT_RATES), testing::ValuesIn(FRAME_RATES)), FlicksCase);
 
-// Gestures frame by frame, where the rules could be fooled: each case says how many flicks a player means.
-TEST_F(SteeringTest, AFlickIsToldFromWhatTheFramesShow) {
-    using Finger = std::function<void(float)>;
-    const auto at = [](float x) { return MIDDLE + Vec2{x, 0}; };
-    const Finger down = [&](float x) { Pointer::Press(at(x)); };
-    const Finger move = [&](float x) { Pointer::Move(at(x)); };
-    const Finger up = [&](float x) { Pointer::Release(at(x)); };
-    struct Step {
-        double seconds;
-        float x;
-        const Finger* finger = nullptr;  ///< Moves it when not set.
-    };
-    const double at15 = 1.0 / 15;
-    const double at60 = 1.0 / 60;
+// One steer lands alike at any frame rate, however the finger comes to it.
+
+struct Steer {
+    const char* name;
+    Path path;
+    bool standing;  ///< She stands when it starts, and the finger presses with it.
+    bool lifts;
+};
+
+std::ostream& operator<<(std::ostream& out, const Steer& steer) {
+    return out << steer.name;
+}
+
+/// A real steer to the right: slow to start, quick in the middle, and settling onto its new place.
+const Steer HELD{"Held",
+                 Sideways({{0, 0},
+                           {0.05, 1.5},
+                           {0.1, 5},
+                           {0.15, 11},
+                           {0.2, 19},
+                           {0.25, 28},
+                           {0.3, 38},
+                           {0.35, 46.5},
+                           {0.4, 53},
+                           {0.45, 57.5},
+                           {0.5, 60}}),
+                 false, false};
+const std::array STEERS{
+    HELD,
+    Steer{"Lifting", Sideways({{0, 0}, {0.15, 60}}), false, true},
+    Steer{"FromStanding", Sideways({{0, 0}, {0.15, 60}}), true, false},
+    Steer{"Tap", Sideways({{0, 0}, {0.1, 40}}), true, true},
+};
+constexpr Pace AS_PLAYED{60, 60};
+constexpr std::array STEER_FRAME_RATES{15, 20, 30, 144, 240};
+constexpr std::array STEER_REPORT_RATES{60, 240};
+constexpr int STEER_PHASES = 3;
+constexpr float TOLERANCE = 0.03f;
+
+class Steers : public SteeringTest, public testing::WithParamInterface<Steer> {
+protected:
+    /// Metres she moves sideways for the steer at this pace, to the left when `mirrored`.
+    float SidewaysFor(const Steer& steer, Pace pace, double phase, bool mirrored) {
+        // She stands with the finger up, or runs with it held still.
+        if (Pointer::IsDown() == steer.standing) {
+            Pointer::IsDown() ? Release() : Press(MIDDLE);
+            RunFor(0.3);
+        }
+        Finger finger(*this, pace, phase);
+        const float from = GirlPosition().x;
+        finger.Follow(mirrored ? Mirrored(steer.path) : steer.path,
+                      {.after = phase / pace.frames, .presses = steer.standing, .lifts = steer.lifts});
+        finger.Wait(0.3);
+        return GirlPosition().x - from;
+    }
+};
+
+TEST_P(Steers, LandAsAtSixtyFramesASecond) {
+    const Steer& steer = GetParam();
+    StartRunning();
+    // As played, a steer lands a little differently by where the physics steps fall among the reports.
+    bool mirrored = false;
+    std::string distances;
+    float asPlayed = 0;
+    for (int phase = 0; phase < STEER_PHASES; ++phase) {
+        const float sideways = SidewaysFor(steer, AS_PLAYED, double(phase) / STEER_PHASES, mirrored);
+        asPlayed += (std::exchange(mirrored, !mirrored) ? -sideways : sideways) / STEER_PHASES;
+        distances += fmt::format("{}{:.4f}", distances.empty() ? "" : " ", sideways);
+    }
+    RecordProperty(Named(AS_PLAYED), distances);
+    EXPECT_GT(asPlayed, 0.1f);
+    for (const int reports : STEER_REPORT_RATES) {
+        for (const int frames : STEER_FRAME_RATES) {
+            for (const double unevenness : {0.0, UNEVEN}) {
+                const Pace pace{reports, frames, unevenness};
+                std::string distances;
+                for (int phase = 0; phase < STEER_PHASES; ++phase) {
+                    const float sideways = SidewaysFor(steer, pace, double(phase) / STEER_PHASES, mirrored);
+                    const float distance = mirrored ? -sideways : sideways;
+                    mirrored = !mirrored;
+                    distances += fmt::format("{}{:.4f}", distances.empty() ? "" : " ", distance);
+                    EXPECT_NEAR(distance, asPlayed, asPlayed * TOLERANCE) << Named(pace) << ", phase " << phase;
+                }
+                RecordProperty(Named(pace), distances);
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Steering, Steers, testing::ValuesIn(STEERS),
+                         [](const testing::TestParamInfo<Steer>& info) { return std::string(info.param.name); });
+
+// Gestures that could fool the rule: each says how many flicks a player means.
+TEST_F(SteeringTest, AFlickIsToldByTheFingersOwnTimes) {
     struct Case {
         const char* name;
-        std::vector<Step> steps;
+        std::function<void(SteeringTest&)> gesture;
         int flicks;
     };
-    // The finger goes on at 500 px/s while one frame takes 0.2 s.
-    std::vector<Step> stalled;
-    double since = 0;
-    for (int frame = 1; frame <= 12; ++frame) {
-        const double seconds = frame == 6 ? 0.2 : at60;
-        since += seconds;
-        stalled.push_back({seconds, static_cast<float>(500 * since)});
-    }
+    const auto move = [](float x, double seconds) { Pointer::Move(MIDDLE + Vec2{x, 0}, seconds); };
     for (const Case& each : {
-             Case{"two flicks at 15 frames a second that each end in a lift",
-                  {{0.3, 0, &up},
-                   {at15, 0, &down},
-                   {at15, 120, &up},
-                   {0.3, 120, &up},
-                   {at15, 120, &down},
-                   {at15, 0, &up},
-                   {0.3, 0, &up}},
-                  2},
-             Case{"a steer at 500 px/s across a frame that stalled", stalled, 0},
-             Case{"a flick at 60 frames a second from a finger drifting a pixel at a time",
-                  {{at60, 1}, {at60, 1}, {at60, 2}, {at60, 2}, {at60, 27}, {at60, 52}, {at60, 52}},
+             Case{"two flicks 0.1 s apart",
+                  [](SteeringTest& test) {
+                      Finger finger(test, {60, 60});
+                      finger.Follow(Sideways({{0, 0}, {0.033, 60}, {0.1, 60}, {0.133, 0}}));
+                      finger.Wait(0.3);
+                  },
                   1},
-             Case{"a steer at 700 px/s at 15 frames a second straight from the press",
-                  {{0.3, 0, &up}, {at15, 0, &down}, {at15, 80}, {at15, 127}, {at15, 140}, {0.3, 140}},
+             Case{"two flicks at 15 frames a second that each press and lift",
+                  [](SteeringTest& test) {
+                      Finger finger(test, {60, 15});
+                      for (const float side : {1.0f, -1.0f}) {
+                          finger.Release();
+                          finger.Wait(0.3);
+                          finger.Follow(Sideways({{0, 0}, {0.05, side * 120}}), {.presses = true, .lifts = true});
+                          finger.Wait(0.3);
+                      }
+                  },
+                  2},
+             Case{"a steer at 900 px/s across a frame that stalls",
+                  [](SteeringTest& test) {
+                      Finger finger(test, {120, 60});
+                      finger.Follow(Sideways({{0, 0}, {0.4, 360}}), {.after = 0.2});
+                      finger.Wait(0.3);
+                  },
+                  0},
+             Case{"a drag at 300 px/s in whole window pixels and milliseconds, with two reports in one millisecond",
+                  [&move](SteeringTest& test) {
+                      const double now = test.clock.Real();
+                      for (int report = 1; report <= 40; ++report) {
+                          const double seconds = std::floor(report * 4.2) / 1000;
+                          const float x = 3 * std::round(100 * static_cast<float>(seconds));
+                          move(x, now + seconds);
+                          if (report == 20) move(x + 3, now + seconds);
+                      }
+                      test.RunFor(0.3);
+                  },
                   0},
          }) {
         SCOPED_TRACE(each.name);
         StartRunning();
-        int flicks = 0;
-        TouchInput& touch = *Scenes::Find<TouchInput>();
-        const HandlerId heard = touch.SwipeEnd.Add([&flicks](float) { ++flicks; });
-        for (const Step& step : each.steps) {
-            (step.finger ? *step.finger : move)(step.x);
-            StepOnce(step.seconds);
-        }
-        touch.SwipeEnd.Remove(heard);
-        EXPECT_EQ(flicks, each.flicks);
+        EXPECT_EQ(FlicksIn([&] { each.gesture(*this); }), each.flicks);
     }
 }
 
-TEST_F(SteeringTest, TheDragOfAFrameMovesHerInTheVeryNextStep) {
+TEST_F(SteeringTest, AReportMovesHerInTheStepThatHoldsItsTime) {
     StartRunning();
     // One physics step a frame from here on.
     StepOnce(Time::STEP);
     const float from = Girl().GetRigitbody().Position().x;
-    Pointer::Move(MIDDLE + Vec2{30, 0});
-    StepOnce(Time::STEP);
-    EXPECT_EQ(Girl().GetRigitbody().Position().x, from) << "the step came before the frame read the drag";
+    // The next step stands for the next frame's time less what the steps trail the frames by.
+    const double trail = Time::PreciseNow() - Time::LastStep();
+    Pointer::Move(MIDDLE + Vec2{30, 0}, clock.Real() + Time::STEP - trail - 0.005);
     StepOnce(Time::STEP);
     const float moved = Girl().GetRigitbody().Position().x - from;
-    EXPECT_GT(moved, 0);
+    EXPECT_GT(moved, 0) << "the girl moved before the touch input read the finger";
     StepOnce(Time::STEP);
     EXPECT_FLOAT_EQ(Girl().GetRigitbody().Position().x - from, moved);
 }

@@ -47,7 +47,8 @@ public:
     /// Saves what the screen shows now as a PNG, whether frames are being drawn or not.
     void Screenshot(const std::filesystem::path& png);
 
-    // The finger, in logical pixels. Each call steps until the game has seen it.
+    // The finger, in logical pixels, reported 60 times a second with its times. Each call steps until the game has
+    // seen it.
     void Press(engine::Vec2 point);
     /// Moves it there evenly over so many frames.
     void DragTo(engine::Vec2 point, int frames = 1);

@@ -1,6 +1,7 @@
 #include "engine/input/pointer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/pointer_events.h"
+#include "support/finger.h"
 #include "support/sandbox.h"
 
 using namespace engine;
@@ -17,21 +18,19 @@ bool IsFadedOut(Ref<Object> object) {
 
 }  // namespace
 
+// The finger is reported on the frames' own beat, each report at the time of the frame that takes it.
+
 void Sandbox::Press(Vec2 point) {
-    Pointer::Press(point);
-    Step();
+    Finger(*this).Press(point);
 }
 
 void Sandbox::DragTo(Vec2 point, int frames) {
-    for (int left = frames; left > 0; --left) {
-        Pointer::Move(left == 1 ? point : Lerp(Pointer::Position(), point, 1.0f / static_cast<float>(left)));
-        Step();
-    }
+    if (frames < 1) return;
+    Finger(*this).Follow({{0, {}}, {frames * FRAME, point - Pointer::Position()}});
 }
 
 void Sandbox::Release() {
-    Pointer::Release(Pointer::Position());
-    Step();
+    Finger(*this).Release();
 }
 
 void Sandbox::Tap(Vec2 point) {

@@ -1,5 +1,6 @@
 #include "engine/core/time.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/core/math.h"
@@ -16,14 +17,24 @@ struct TimeState {
     double launchedAt = 0;
     double real = 0;
     double game = 0;
+    RealSpan frame;        ///< On the clock's scale.
+    double frameGame = 0;  ///< Game time at the start of the frame's stretch.
+    RealSpan step;         ///< The latest physics step's stretch.
     float realDelta = 0;
     float gameDelta = 0;
     float scale = 1;
-    std::int64_t frame = 0;
+    std::int64_t frames = 0;
     std::int64_t steps = 0;
     bool inStep = false;
 
     double LastStep() const { return static_cast<double>(steps) * PRECISE_STEP; }
+    /// The moment of this frame's real time that a game time of it falls on: a long frame counts for less game time
+    /// than it lasts, and game time follows the scale.
+    double RealAt(double gameTime) const {
+        const double gameSpan = game - frameGame;
+        if (gameSpan <= 0) return frame.to;
+        return frame.from + std::clamp((gameTime - frameGame) / gameSpan, 0.0, 1.0) * frame.Seconds();
+    }
     const Clock& GetClock() const {
         if (!clock) throw std::logic_error("There is no clock without an application");
         return *clock;
@@ -50,6 +61,14 @@ bool Time::InPhysicsStep() {
     return state->inStep;
 }
 
+double Time::ClockNow() {
+    return state->frame.to;
+}
+
+RealSpan Time::RealStretch() {
+    return state->inStep ? state->step : state->frame;
+}
+
 double Time::PreciseReal() {
     return state->real;
 }
@@ -71,30 +90,40 @@ void Time::SetScale(float scale) {
 }
 
 std::int64_t Time::Frame() {
-    return state->frame;
+    return state->frames;
 }
 
 void Time::Start(const Clock& clock) {
-    *state = {.clock = &clock, .launchedAt = clock.Real()};
+    const double now = clock.Real();
+    *state = {.clock = &clock, .launchedAt = now, .frame = {now, now}, .step = {now, now}};
 }
 
 void Time::BeginFrame() {
     const double previous = state->real;
-    SkipPause();
+    const double now = state->GetClock().Real();
+    state->real = now - state->launchedAt;
     const double gameDelta = std::min(state->real - previous, LONGEST_FRAME) * state->scale;
+    state->frameGame = state->game;
     state->game += gameDelta;
     state->gameDelta = static_cast<float>(gameDelta);
     state->realDelta = static_cast<float>(state->real - previous);
-    ++state->frame;
+    state->frame = {state->frame.to, now};
+    ++state->frames;
 }
 
 void Time::SkipPause() {
-    state->real = state->GetClock().Real() - state->launchedAt;
+    const double now = state->GetClock().Real();
+    state->real = now - state->launchedAt;
+    // Nothing the finger did while paused is read, so the steps after it stand for time from here on.
+    state->frame.to = state->step.to = now;
 }
 
 bool Time::BeginStep() {
     state->inStep = state->LastStep() + PRECISE_STEP <= state->game + ROUNDING_SLACK;
-    if (state->inStep) ++state->steps;
+    if (state->inStep) {
+        ++state->steps;
+        state->step = {state->step.to, std::max(state->step.to, state->RealAt(state->LastStep()))};
+    }
     return state->inStep;
 }
 

@@ -6,6 +6,15 @@
 
 namespace engine {
 
+/// A stretch of real time on the application clock's scale (`Clock::Real()`): after `from`, up to and with `to`.
+struct RealSpan {
+    double from = 0;
+    double to = 0;
+
+    double Seconds() const { return to - from; }
+    bool Contains(double seconds) const { return from < seconds && seconds <= to; }
+};
+
 /// The time as game code sees it. Game time runs from launch, follows the time scale and never resets.
 class Time {
 public:
@@ -27,6 +36,14 @@ public:
     static float Real() { return static_cast<float>(PreciseReal()); }
     static double PreciseReal();
     static float RealDelta();
+
+    /// The application clock's time (`Clock::Real()`) at the start of this frame: the latest that a report of the
+    /// finger taken in this frame can carry.
+    static double ClockNow();
+    /// Inside a physics step, the stretch of real time that the step stands for: from where the previous step's ended
+    /// to the moment of this frame's real time that the step's game time falls on. Consecutive steps tile real time
+    /// whatever the frame rate, so that each moment falls in exactly one of them. Outside a step, this frame's.
+    static RealSpan RealStretch();
 
     static WallTime Wall();
 

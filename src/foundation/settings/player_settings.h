@@ -152,11 +152,12 @@ private:
     float _speedSideSneek = 0.05f;  ///< Unused.
     float _speedSideFall = 5;       ///< Unused.
     float _speedSideBeam = 5;
-    float _maxSpeedSide = 270;         ///< The most drag, in pixels, that one physics step can take.
-    float _rotateBeamsSpeed = 4;       ///< How fast she turns on rotating beams.
-    float _deadZoneSwipeSpeed = 3000;  ///< Pixels a second: a slower sideways finger makes no swipe...
-    float _deadZoneSwipe = 50;         ///< ...unless it goes further than these pixels over two frames within 0.15 s.
-    float _swipeDeltaOffset = 1;       ///< Applies on rotating beams.
+    float _maxSpeedSide = 270;    ///< The most drag, in pixels, that one physics step can take.
+    float _rotateBeamsSpeed = 4;  ///< How fast she turns on rotating beams.
+    /// Pixels a second: a sideways finger faster than this between its reports, by their times, makes a swipe.
+    float _deadZoneSwipeSpeed = 3000;
+    float _deadZoneSwipe = 50;    ///< Unused: a swipe is told by the finger's speed alone.
+    float _swipeDeltaOffset = 1;  ///< Applies on rotating beams.
 
     // Balancing on a beam. The curves run over her lean in degrees.
     float _angleBeam = 50;
