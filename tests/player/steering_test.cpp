@@ -269,6 +269,17 @@ TEST_F(SteeringTest, AFlickIsToldByTheFingersOwnTimes) {
                       test.RunFor(0.3);
                   },
                   0},
+             Case{"a steer at 1000 px/s on a screen that reports 240 times a second, in whole window pixels and "
+                  "milliseconds",
+                  [&move](SteeringTest& test) {
+                      const double now = test.clock.Real();
+                      for (int report = 1; report <= 96; ++report) {
+                          const double seconds = std::floor(report * 1000.0 / 240) / 1000;
+                          move(3 * std::round(1000.0f / 3 * static_cast<float>(seconds)), now + seconds);
+                      }
+                      test.RunFor(0.3);
+                  },
+                  0},
          }) {
         SCOPED_TRACE(each.name);
         StartRunning();
