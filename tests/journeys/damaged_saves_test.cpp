@@ -1,15 +1,14 @@
 #include <csignal>
 #include <fstream>
 
-#include <linux/capability.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 
 #include "engine/storage/files.h"
 #include "support/full_disk.h"
 #include "support/gym_test.h"
+#include "support/read_only_folder.h"
 #include "support/waits_at_most.h"
 
 using namespace engine;
@@ -35,41 +34,6 @@ void Spoil(const fs::path& file, Damage damage) {
     }
     std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
 }
-
-/// While it lives nothing in the folder can be written or replaced, not even by root: this thread, where the game
-/// runs, loses its power to override permissions.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(fs::path folder) : _folder(std::move(folder)) {
-        for (const auto& file : fs::directory_iterator(_folder)) {
-            fs::permissions(file, fs::perms::owner_write, fs::perm_options::remove);
-        }
-        fs::permissions(_folder, fs::perms::owner_write, fs::perm_options::remove);
-        OverridePermissions(false);
-    }
-    ~ReadOnlyFolder() {
-        OverridePermissions(true);
-        fs::permissions(_folder, fs::perms::owner_write, fs::perm_options::add);
-        for (const auto& file : fs::directory_iterator(_folder)) {
-            fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
-        }
-    }
-    ReadOnlyFolder(const ReadOnlyFolder&) = delete;
-    ReadOnlyFolder& operator=(const ReadOnlyFolder&) = delete;
-
-private:
-    static void OverridePermissions(bool isAllowed) {
-        __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-        __user_cap_data_struct data[_LINUX_CAPABILITY_U32S_3]{};
-        if (syscall(SYS_capget, &header, data) != 0) return;
-        const unsigned bit = 1u << (CAP_DAC_OVERRIDE % 32);
-        auto& set = data[CAP_DAC_OVERRIDE / 32];
-        set.effective = isAllowed ? set.effective | (set.permitted & bit) : set.effective & ~bit;
-        syscall(SYS_capset, &header, data);
-    }
-
-    fs::path _folder;
-};
 
 class DamagedSavesJourney : public GymTest {
 protected:
@@ -114,10 +78,13 @@ protected:
         return found;
     }
 
-    /// Not one for each change.
-    void ExpectALineForEachFileAtMost() {
+    /// Not one for each change. A damaged file may also be said once to be damaged.
+    void ExpectALineForEachFileAtMost(const std::vector<fs::path>& damaged = {}) {
         for (const auto& file : fs::directory_iterator(options.dataDir)) {
-            EXPECT_LE(CountLogged(file.path().filename().string()), 1) << file.path();
+            const std::string name = file.path().filename().string();
+            const bool isDamaged = std::ranges::find(damaged, file.path()) != damaged.end();
+            EXPECT_EQ(CountLogged(name + " is damaged"), isDamaged ? 1 : 0) << file.path();
+            EXPECT_LE(CountLogged(name), isDamaged ? 2 : 1) << file.path();
         }
     }
 
@@ -192,8 +159,12 @@ TEST_F(DamagedSavesJourney, AFullDiskIsLoggedAndPlayGoesOn) {
     EXPECT_GE(Saves::LevelComplete.Value(), levels);
 }
 
+// Damaged records stay where they are, and are said once, however often the gym reads them.
 TEST_F(DamagedSavesJourney, AFolderThatCanNotBeWrittenIsLoggedAndPlayGoesOn) {
     MakeProgress();
+    const std::vector<fs::path> records = Files(".dat");
+    ASSERT_FALSE(records.empty());
+    for (const fs::path& file : records) Spoil(file, Damage::Garbled);
     int levels = 0;
     {
         const ReadOnlyFolder readOnly(options.dataDir);
@@ -201,7 +172,7 @@ TEST_F(DamagedSavesJourney, AFolderThatCanNotBeWrittenIsLoggedAndPlayGoesOn) {
     }
     EXPECT_EQ(levels, LevelsMade());
     EXPECT_GE(CountLogged("cannot be saved"), 1);
-    ExpectALineForEachFileAtMost();
+    ExpectALineForEachFileAtMost(records);
 }
 
 }  // namespace

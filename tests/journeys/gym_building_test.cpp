@@ -6,6 +6,7 @@
 #include "platform/desktop/desktop_mediation.h"
 #include "platform/services.h"
 #include "support/gym_test.h"
+#include "support/read_only_folder.h"
 
 using namespace engine;
 using bot::GymVisitor;
@@ -164,18 +165,18 @@ TEST_F(GymBuildingJourney, BothLocationsNameTheirBuildingsUnmistakably) {
     EXPECT_EQ(tutorial(false), 1);
 }
 
-// A kill after the price is taken and before the location's file is written: a file that cannot be written stands in
-// for it.
+// A kill after the price is taken and before the location's file is written: a folder where no file can be made
+// stands in for it. The preferences, already open, are still written.
 TEST_F(GymBuildingJourney, AMachinePaidForButNotYetSavedIsBuiltAtTheNextVisit) {
     Saves::DollarCurrency.SetValue(500);
     EnterWith(3);
-    const std::filesystem::path draft = DataFolder::Path() / "Location_02.dat.new";
-    std::filesystem::create_directory(draft);
-    ASSERT_TRUE(gym.Build("SpinBike"));
-    EXPECT_EQ(Saves::DollarCurrency.Value(), 350);
-    EXPECT_EQ(Serializer::Load<LocationSaveData>("Location_02")->Data.size(), 3) << "the file was not written";
+    {
+        const ReadOnlyFolder readOnly(DataFolder::Path());
+        ASSERT_TRUE(gym.Build("SpinBike"));
+        EXPECT_EQ(Saves::DollarCurrency.Value(), 350);
+        EXPECT_EQ(Serializer::Load<LocationSaveData>("Location_02")->Data.size(), 3) << "the file was not written";
+    }
 
-    std::filesystem::remove(draft);
     RelaunchAndEnter();
     EXPECT_TRUE(GymVisitor::Building("SpinBike")->IsBuilt());
     EXPECT_EQ(Saves::DollarCurrency.Value(), 350) << "paid once";

@@ -210,9 +210,9 @@ TEST_F(RemoteConfigTest, ANameThatIsNoNumberIsKeptAsItIs) {
     EXPECT_EQ(CountLogged("is not the name of a variant"), 0);
 }
 
-// Whole numbers count up to ±2147483647, also as text; a switch is true or false. Anything else, and a value that holds
-// a number beyond that range anywhere in it, is logged with its key and gives the default, and the rest of the file
-// applies.
+// Whole numbers count up to ±2147483647, also as text; a switch is true or false. Anything else, and an object that
+// holds a number too large to be read, is logged with its key and gives the default, and the rest of the file applies.
+// Other numbers in an object are no key's numbers: a time in milliseconds leaves a filter as it is.
 TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {
     const auto period = [] { return std::to_string(Saves::BossFightChangePeriod.Value()); };
     const auto rateUs = [] { return Saves::ValueRateUs.Value(); };
@@ -259,6 +259,8 @@ TEST_F(RemoteConfigTest, NumbersAndSwitchesAreReadOrLoggedAlone) {
                   1},
              Case{R"("VantorEventsFilter": {"BlockedEvents": ["level_start"], "n": -1e400})", vantorFilter, "none",
                   R"("VantorEventsFilter" is out of range; ignored)", 2},
+             Case{R"("VantorEventsFilter": {"BlockedEvents": ["level_start"], "sent": 1718000000000})", vantorFilter,
+                  R"({"BlockedEvents":["level_start"],"sent":1718000000000})"},
          }) {
         SCOPED_TRACE(each.entry);
         const int before = each.warning.empty() ? 0 : CountLogged(each.warning);

@@ -1,12 +1,14 @@
 #include "engine/storage/files.h"
 
 #include <cerrno>
+#include <set>
 
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "engine/core/log.h"
+#include "engine/core/per_run.h"
 
 namespace engine {
 namespace {
@@ -17,6 +19,9 @@ public:
     const char* name() const noexcept override { return "file kind"; }
     std::string message(int) const override { return "not a regular file"; }
 };
+
+/// Damaged files that could not be set aside. Each is worth one line a run, not one each time it is read.
+PerRun<std::set<std::filesystem::path>> keptDamaged;
 
 std::error_code NotARegularFile() {
     static const FileKindCategory category;
@@ -48,16 +53,17 @@ std::error_code WriteAndClose(int file, std::string_view content, bool syncs) {
     return error;
 }
 
-/// Whether something is at `path` that is not a regular file, nor a link to one.
-bool IsThereButNoFile(const std::filesystem::path& path) {
+/// Whether something is at `path` that is not a regular file, nor a link to one if `links` follows them.
+bool IsThereButNoFile(const std::filesystem::path& path, Links links = Links::AreFollowed) {
     std::error_code unknown;
-    const std::filesystem::file_status status = std::filesystem::status(path, unknown);
+    const std::filesystem::file_status status = links == Links::AreFollowed
+                                                    ? std::filesystem::status(path, unknown)
+                                                    : std::filesystem::symlink_status(path, unknown);
     return std::filesystem::exists(status) && !std::filesystem::is_regular_file(status);
 }
 
 void SetAsideUnreadable(const std::filesystem::path& path, const std::error_code& error) {
-    SetAside(path);
-    Log::Warning("{} cannot be read and was set aside: {}", path.string(), error.message());
+    SetAsideWithWarning(path, "cannot be read", error.message());
 }
 
 }  // namespace
@@ -114,6 +120,8 @@ std::optional<std::string> ReadOrSetAside(const std::filesystem::path& path) {
 
 std::error_code WriteFileAtomically(const std::filesystem::path& path, std::string_view content) {
     const auto draft = WithSuffix(path, ".new");
+    // What is no file there would refuse every save for ever.
+    SetAsideIfNoFile(draft, Links::AreNoFiles);
     std::error_code error;
     const int file = OpenRegularFile(draft, O_WRONLY | O_CREAT | O_TRUNC, error);
     if (file >= 0) error = WriteAndClose(file, content, true);
@@ -128,14 +136,22 @@ std::error_code AppendToFile(const std::filesystem::path& path, std::string_view
     return file < 0 ? error : WriteAndClose(file, content, false);
 }
 
-void SetAside(const std::filesystem::path& path) {
+bool SetAside(const std::filesystem::path& path) {
     // On a read-only disk the file stays, and is found damaged again next time.
-    std::error_code ignored;
-    std::filesystem::rename(path, WithSuffix(path, ".damaged"), ignored);
+    std::error_code failed;
+    std::filesystem::rename(path, WithSuffix(path, ".damaged"), failed);
+    return !failed;
 }
 
-bool SetAsideIfNoFile(const std::filesystem::path& path) {
-    if (!IsThereButNoFile(path)) return false;
+void SetAsideWithWarning(const std::filesystem::path& path, std::string_view fault, std::string_view detail) {
+    if (SetAside(path)) return Log::Warning("{} {} and was set aside: {}", path.string(), fault, detail);
+    if (keptDamaged->insert(path).second) {
+        Log::Warning("{} {}, and stays as it can't be set aside: {}", path.string(), fault, detail);
+    }
+}
+
+bool SetAsideIfNoFile(const std::filesystem::path& path, Links links) {
+    if (!IsThereButNoFile(path, links)) return false;
     SetAsideUnreadable(path, NotARegularFile());
     return true;
 }

@@ -104,8 +104,9 @@ void PreferenceStore::Closer::operator()(sqlite3* database) const {
 PreferenceStore::PreferenceStore(std::filesystem::path path) : _path(std::move(path)) {
     OpenDatabasesWithoutWaiting();
     // What is no file in the place of one of them would stop SQLite for ever, as a pipe does, or take every change
-    // and keep none, as a device does. In the database's own place it is a new start, without its companions.
-    for (const char* suffix : COMPANIONS) SetAsideIfNoFile(_path.native() + suffix);
+    // and keep none, as a device does; a link beside it, SQLite refuses to open, and so every change. In the
+    // database's own place it is a new start, without its companions.
+    for (const char* suffix : COMPANIONS) SetAsideIfNoFile(_path.native() + suffix, Links::AreNoFiles);
     if (SetAsideIfNoFile(_path)) {
         for (const char* suffix : COMPANIONS) SetAside(_path.native() + suffix);
     }

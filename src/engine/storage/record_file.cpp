@@ -119,8 +119,7 @@ void RecordFile::Read(const std::string& tag, const std::function<void(const Dat
         if (!body.starts_with(tag + '\n')) return Log::Info("{} does not hold a {}", _path.string(), tag);
         decode(FromJson(FromCbor(body.substr(tag.size() + 1))));
     } catch (const std::exception& failure) {
-        SetAside(_path);
-        Log::Warning("{} is damaged and was set aside: {}", _path.string(), failure.what());
+        SetAsideWithWarning(_path, "is damaged", failure.what());
     }
 }
 

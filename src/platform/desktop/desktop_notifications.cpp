@@ -90,8 +90,7 @@ void DesktopNotifications::Load() {
         }
     } catch (const std::exception& failure) {
         _scheduled.clear();
-        SetAside(path);
-        Log::Warning("{} is damaged and was set aside: {}", FILE_NAME, failure.what());
+        SetAsideWithWarning(path, "is damaged", failure.what());
     }
 }
 

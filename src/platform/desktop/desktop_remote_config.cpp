@@ -28,6 +28,9 @@ constexpr std::uintmax_t MAX_FILE_BYTES = 1 << 20;
 constexpr int MAX_DEPTH = 8;
 /// The depth at which the parser reports the values of the file's own keys.
 constexpr int KEY_DEPTH = 1;
+/// What a number too large for a double is read as. No key takes a number that large, and an object that holds one
+/// does not hold what the file says.
+constexpr double STAND_IN = 1e300;
 
 bool IsDigit(char c) {
     return c >= '0' && c <= '9';
@@ -66,9 +69,8 @@ bool IsTooLargeNumber(std::string_view token) {
     return std::from_chars(token.data(), token.data() + token.size(), number).ec == std::errc::result_out_of_range;
 }
 
-/// Writes over each number that is too large for a double with one of the same sign that is merely too large for any
-/// key, padded with blanks to the same length, so that the parser reads the file and only that number's key is left
-/// out.
+/// Writes over each number that is too large for a double with `STAND_IN` of the same sign, padded with blanks to the
+/// same length, so that the parser reads the file and only that number's key is left out.
 void TameHugeNumbers(std::string& text) {
     for (std::size_t at = 0; at < text.size(); ++at) {
         if (text[at] == '"') {
@@ -77,6 +79,7 @@ void TameHugeNumbers(std::string& text) {
         } else if (text[at] == '-' || IsDigit(text[at])) {
             const std::size_t end = std::min(text.find_first_not_of("0123456789+-.eE", at), text.size());
             if (IsTooLargeNumber(std::string_view(text).substr(at, end - at))) {
+                // As short as the shortest number too large, 1e309.
                 const std::string_view standIn = text[at] == '-' ? "-1e300" : "1e300";
                 text.replace(at, end - at, fmt::format("{:<{}}", standIn, end - at));
             }
@@ -98,10 +101,11 @@ json ParseShallow(std::string text, std::set<std::string>& tooDeep) {
     });
 }
 
-/// Whether the value is a number beyond any key's range, or holds one anywhere in it.
-bool HoldsNumberOutOfRange(const json& value) {
-    if (value.is_number()) return std::abs(value.get<double>()) > std::numeric_limits<int>::max();
-    return value.is_structured() && std::ranges::any_of(value, HoldsNumberOutOfRange);
+/// Whether the value is or holds a number that stands in for one too large to be read. Any other number inside an
+/// object stands as it is written, however large: no key reads it as a number.
+bool HoldsStandIn(const json& value) {
+    if (value.is_number()) return std::abs(value.get<double>()) >= STAND_IN;
+    return value.is_structured() && std::ranges::any_of(value, HoldsStandIn);
 }
 
 IRemoteConfigClient::Values Parse(const std::string& text) {
@@ -117,7 +121,8 @@ IRemoteConfigClient::Values Parse(const std::string& text) {
     for (const auto& [key, value] : file.items()) {
         if (value.is_null() || value.is_array()) {
             Log::Warning("{}: \"{}\" can't be {}; ignored", FILE_NAME, key, value.type_name());
-        } else if (HoldsNumberOutOfRange(value)) {
+        } else if ((value.is_number() && std::abs(value.get<double>()) > std::numeric_limits<int>::max()) ||
+                   HoldsStandIn(value)) {
             Log::Warning("{}: \"{}\" is out of range; ignored", FILE_NAME, key);
         } else {
             values[key] = value.is_string() ? value.get<std::string>() : value.dump();

@@ -15,6 +15,7 @@
 #include "engine/storage/record_file.h"
 #include "support/engine_test.h"
 #include "support/full_disk.h"
+#include "support/read_only_folder.h"
 #include "support/waits_at_most.h"
 
 using namespace engine;
@@ -216,9 +217,9 @@ TEST_F(StorageTest, ANewInstallTakesNothingFromAHalfMadeDatabase) {
     }
 }
 
-// A pipe in the place of the database or of one of its companions would stop the game for ever, and a device would
-// take every change and keep none. Each is set aside without being opened, and said once; only the database's own
-// place loses what it held.
+// A pipe in the place of the database or of one of its companions would stop the game for ever, a device would take
+// every change and keep none, and SQLite opens no companion through a link, so that none would be saved. Each is set
+// aside without being opened, and said once; only the database's own place loses what it held.
 TEST_F(StorageTest, AnythingButAFileAmongTheDatabasesFilesIsSetAsideUnopened) {
     const fs::path path = InFolder("other.db");
     const struct {
@@ -232,6 +233,12 @@ TEST_F(StorageTest, AnythingButAFileAmongTheDatabasesFilesIsSetAsideUnopened) {
         {"-wal", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
         {"-shm", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
         {"-journal", "a pipe", [](const fs::path& at) { ASSERT_EQ(mkfifo(at.c_str(), 0644), 0); }},
+        {"-wal", "a link to a file",
+         [&](const fs::path& at) {
+             Overwrite(InFolder("elsewhere"), "");
+             fs::create_symlink(InFolder("elsewhere"), at);
+         }},
+        {"-shm", "a link to nothing", [&](const fs::path& at) { fs::create_symlink(InFolder("nowhere"), at); }},
     };
     for (const auto& [suffix, kind, place] : cases) {
         SCOPED_TRACE(fmt::format("{} as other.db{}", kind, suffix));
@@ -257,6 +264,24 @@ TEST_F(StorageTest, AnythingButAFileAmongTheDatabasesFilesIsSetAsideUnopened) {
         EXPECT_TRUE(reopened.Find("fresh"));
         EXPECT_EQ(NewLogLines(), 0);
     }
+}
+
+// SQLite finds the companions of a database reached through a link beside the file that the link leads to, where
+// nothing looks before it opens them. It would wait for ever to read a pipe there: it is refused as it is opened,
+// which costs the changes of the run, with a warning.
+TEST_F(StorageTest, ADatabaseReachedThroughALinkNeverWaitsOnWhatLiesBesideIt) {
+    const fs::path elsewhere = InFolder("elsewhere");
+    fs::create_directory(elsewhere);
+    PreferenceStore(elsewhere / "real.db").Set("coins", 5);
+    fs::create_symlink(elsewhere / "real.db", InFolder("other.db"));
+    ASSERT_EQ(mkfifo((elsewhere / "real.db-journal").c_str(), 0644), 0);
+    const WaitsAtMost waits(10);
+    NewLogLines();
+
+    PreferenceStore store(InFolder("other.db"));
+    EXPECT_TRUE(store.Find("coins"));
+    EXPECT_EQ(CountLogged("Progress cannot be saved to", Severity::Warning), 1);
+    EXPECT_EQ(NewLogLines(), 1);
 }
 
 TEST_F(StorageTest, ARecordReadsBackAndASmallerOneReplacesIt) {
@@ -348,6 +373,67 @@ TEST_F(StorageTest, EachBadRecordLoadsAsNothingWithOneLineOfItsOwnSeverity) {
     NewLogLines();
     EXPECT_FALSE(file.Load<Purse>());
     EXPECT_EQ(NewLogLines(), 0);
+}
+
+// A record is written beside its place under another name, and then moved there. Whatever else stands under that name
+// would refuse every save for ever, or take the record somewhere else: it is set aside, with a warning, and the save
+// goes on.
+TEST_F(StorageTest, ADraftThatIsNoFileIsSetAsideAndTheSaveGoesOn) {
+    const fs::path draft = InFolder("purse.dat.new");
+    const fs::path outside = InFolder("outside");
+    const struct {
+        const char* kind;
+        std::function<void()> place;
+    } kinds[] = {
+        {"a pipe", [&] { ASSERT_EQ(mkfifo(draft.c_str(), 0644), 0); }},
+        {"a folder", [&] { fs::create_directory(draft); }},
+        {"a link to a device", [&] { fs::create_symlink("/dev/zero", draft); }},
+        {"a link to a file", [&] { fs::create_symlink(outside, draft); }},
+    };
+    const RecordFile file(InFolder("purse.dat"));
+    for (const auto& [kind, place] : kinds) {
+        SCOPED_TRACE(kind);
+        const WaitsAtMost waits(10);
+        fs::remove_all(draft);
+        fs::remove_all(draft.native() + ".damaged");
+        Overwrite(outside, "someone else's");
+        place();
+        NewLogLines();
+        const std::string warning = "purse.dat.new cannot be read and was set aside";
+        const int warned = CountLogged(warning, Severity::Warning);
+
+        EXPECT_TRUE(file.Save(PurseOf(4)));
+        EXPECT_TRUE(file.Save(PurseOf(5)));
+        EXPECT_EQ(file.Load<Purse>(), PurseOf(5));
+        EXPECT_EQ(CountLogged(warning, Severity::Warning) - warned, 1);
+        EXPECT_EQ(NewLogLines(), 1);
+        EXPECT_TRUE(fs::exists(fs::symlink_status(draft.native() + ".damaged")));
+        EXPECT_EQ(ReadFile(outside), "someone else's");
+    }
+}
+
+// In a folder that can't be written, a record that is damaged or can't be read stays where it is. It is said once a
+// run, as it is, however often its owner looks for it.
+TEST_F(StorageTest, ARecordThatCanNotBeSetAsideIsSaidOnceARun) {
+    const RecordFile damaged(InFolder("purse.dat"));
+    const RecordFile unreadable(InFolder("wallet.dat"));
+    damaged.Save(PurseOf(3));
+    std::string spoilt = *ReadFile(InFolder("purse.dat"));
+    spoilt.back() ^= 1;
+    Overwrite(InFolder("purse.dat"), spoilt);
+    ASSERT_EQ(mkfifo(InFolder("wallet.dat").c_str(), 0644), 0);
+    const ReadOnlyFolder readOnly(options.dataDir);
+    for (int run = 1; run <= 2; ++run) {
+        for (int look = 0; look < 3; ++look) {
+            EXPECT_FALSE(damaged.Load<Purse>());
+            EXPECT_FALSE(unreadable.Load<Wallet>());
+        }
+        EXPECT_EQ(CountLogged("purse.dat is damaged, and stays as it can't be set aside", Severity::Warning), run);
+        EXPECT_EQ(CountLogged("wallet.dat cannot be read, and stays as it can't be set aside", Severity::Warning), run);
+        EXPECT_EQ(CountLogged("set aside"), 2 * run);
+        Launch();
+    }
+    EXPECT_EQ(ReadFile(InFolder("purse.dat")), spoilt);
 }
 
 TEST_F(StorageTest, AFullDiskKeepsWhatWasSavedAndPlayGoesOn) {
