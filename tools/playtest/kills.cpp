@@ -1,5 +1,6 @@
 #include <chrono>
 #include <csignal>
+#include <cstring>
 #include <ctime>
 
 #include <poll.h>
@@ -205,6 +206,8 @@ public:
         if (_pid < 0) throw std::runtime_error("Can't start a child");
         if (_pid == 0) {
             close(ends[0]);
+            // Those logged so far are the parent's to tell.
+            std::ignore = session.TakeErrors();
             Player(session, round, ends[1], kill).PlayUntilKilled();
         }
         close(ends[1]);
@@ -213,7 +216,7 @@ public:
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
     ~Child() {
-        Kill();
+        std::ignore = Kill();
         close(_pipe);
     }
 
@@ -239,10 +242,16 @@ public:
     /// Its end of the pipe has closed: it is dead, or dying.
     bool HasEnded() const { return _hasEnded; }
 
-    void Kill() {
-        if (_pid <= 0) return;
+    /// Kills it unless it has ended already, and says what ended it: nothing for a kill, its own at its moment or this
+    /// one, or else what a crash, a sanitizer or an exit of its own left.
+    [[nodiscard]] std::optional<std::string> Kill() {
+        if (_pid <= 0) return std::nullopt;
         kill(_pid, SIGKILL);
-        waitpid(std::exchange(_pid, 0), nullptr, 0);
+        int status = 0;
+        if (waitpid(std::exchange(_pid, 0), &status, 0) < 0) return "an end that could not be read";
+        if (WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) return std::nullopt;
+        if (WIFSIGNALED(status)) return fmt::format("signal {} ({})", WTERMSIG(status), strsignal(WTERMSIG(status)));
+        return fmt::format("exit status {}", WEXITSTATUS(status));
     }
 
 private:
@@ -278,18 +287,27 @@ public:
                 if (line->contains("started")) break;
             }
             kept += round > 0 && isKept;
-            if (!started || !isKept) return Sum(round, kept, false);
+            if (!started) {
+                if (const std::optional<std::string> end = child.Kill()) Log::Error("A child never started: {}", *end);
+                return Sum(round, kept, false);
+            }
+            if (!isKept) return Sum(round, kept, false);
             if (round < count) AwaitKill(child);
         }
         return Sum(count, kept, true);
     }
 
 private:
-    /// The child kills itself when its moment comes, which closes its pipe.
+    /// The child kills itself when its moment comes, which closes its pipe. Whatever else ends it is a fault of the
+    /// game's, a crash or what a sanitizer found, which must not pass for a kill.
     void AwaitKill(Child& child) {
         while (const std::optional<Json> line = child.NextLine(SILENCE_TIMEOUT_MS)) Take(*line);
-        if (!child.HasEnded()) Log::Error("A child kept silent for {} s, and was killed", SILENCE_TIMEOUT_MS / 1000);
-        child.Kill();
+        if (!child.HasEnded()) {
+            Log::Error("A child kept silent for {} s, and was killed", SILENCE_TIMEOUT_MS / 1000);
+            std::ignore = child.Kill();
+        } else if (const std::optional<std::string> end = child.Kill()) {
+            Log::Error("A child ended before its moment: {}", *end);
+        }
     }
 
     void Take(const Json& line) {
